@@ -1,0 +1,111 @@
+#pragma once
+// A component of a scene object, with the lifecycle calls the game relies on:
+// Awake (creation, once, when its object is first active in the hierarchy), OnEnable /
+// OnDisable (every time it becomes or stops being active and enabled), Start (once, before its
+// first frame step), Update, FixedUpdate (physics step), LateUpdate (after-update step),
+// trigger and collision callbacks, application focus and quit, OnDestroy (removal).
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/coroutine.h"
+#include "platform/core/handle.h"
+#include "platform/core/type_info.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider2D;
+struct Collision2D;
+template <class T>
+class TypeBuilder;
+
+class Component : public std::enable_shared_from_this<Component> {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  static const TypeInfo& StaticType();
+  virtual const TypeInfo& Type() const { return StaticType(); }
+  static void Describe(TypeBuilder<Component>& t);
+
+  GameObject& gameObject() const { return *object_; }
+  Transform& transform() const;
+  World& world() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const { return active_; }
+  bool started() const { return started_; }
+  // True once the component or its object has been removed (or is being removed).
+  bool destroyed() const { return destroyed_; }
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  Handle<T> handle() {
+    return Handle<T>(std::weak_ptr<T>(std::dynamic_pointer_cast<T>(shared_from_this())));
+  }
+
+  // Timed sequences owned by this component; they end when it is disabled or removed.
+  CoroutineId StartCoroutine(Coroutine routine);
+  void StopCoroutine(CoroutineId id);
+  void StopAllCoroutines();
+
+  // Lifecycle, called by the engine.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+  virtual void OnApplicationFocus(bool /*focus*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  GameObject* object_ = nullptr;  // the owning object; outlives the component
+  bool enabled_ = true;
+  bool active_ = false;  // enabled and object active in hierarchy, as last announced
+  bool awoken_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+  bool startQueued_ = false;
+};
+
+}  // namespace engine
+
+// Inside a component class: declares its self-description.
+#define HT_COMPONENT(Class, Base)                                              \
+ public:                                                                       \
+  using BaseClass = Base;                                                      \
+  static const ::engine::TypeInfo& StaticType();                               \
+  const ::engine::TypeInfo& Type() const override { return StaticType(); }     \
+  static void Describe(::engine::TypeBuilder<Class>& t);                       \
+                                                                               \
+ private:
+
+// In the class's source file: defines StaticType() from Describe().
+#define HT_DEFINE_COMPONENT(Class) HT_DEFINE_COMPONENT_IMPL(Class, true)
+// For classes that level data may not create on their own (abstract bases).
+#define HT_DEFINE_ABSTRACT_COMPONENT(Class) HT_DEFINE_COMPONENT_IMPL(Class, false)
+#define HT_DEFINE_COMPONENT_IMPL(Class, Creatable)                                                 \
+  const ::engine::TypeInfo& Class::StaticType() {                                                  \
+    static const ::engine::TypeInfo info = ::engine::BuildTypeInfo<Class, Class::BaseClass, Creatable>(#Class); \
+    return info;                                                                                   \
+  }

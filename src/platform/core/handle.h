@@ -1,0 +1,35 @@
+#pragma once
+// Weak handles to scene objects and components. A handle to a removed object reports it as
+// gone; touching a gone object through a handle is never undefined behaviour.
+
+#include <memory>
+
+namespace engine {
+
+template <class T>
+class Handle {
+ public:
+  Handle() = default;
+  Handle(std::nullptr_t) {}
+  explicit Handle(std::weak_ptr<T> p) : ptr_(std::move(p)) {}
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Handle(const Handle<U>& other) : ptr_(other.weak()) {}
+
+  // The object, or null when it is gone (removed, or never set).
+  T* get() const { return ptr_.lock().get(); }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool gone() const { return get() == nullptr; }
+  void reset() { ptr_.reset(); }
+  const std::weak_ptr<T>& weak() const { return ptr_; }
+
+  friend bool operator==(const Handle& a, const Handle& b) { return a.get() == b.get(); }
+  friend bool operator==(const Handle& a, const T* b) { return a.get() == b; }
+
+ private:
+  std::weak_ptr<T> ptr_;
+};
+
+}  // namespace engine
