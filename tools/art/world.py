@@ -88,8 +88,8 @@ def grass_edge(y0, amp, n, x0=0.0, x1=100.0):
 
 
 def dirt(svg, x=0, y=0, w=100, h=100, seed=1):
-    g = svg.lin([(0, "dirt"), (1, "dirt_dark")])
-    svg.rect(x, y, w, h, g)
+    # flat fill: a gradient would band when tiles stack vertically
+    svg.rect(x, y, w, h, "dirt")
     rng = random.Random(seed)
     for _ in range(5):
         px, py = rng.uniform(x + 12, x + w - 12), rng.uniform(y + 12, y + h - 12)
@@ -139,8 +139,7 @@ def tile_ground_edge(side):
 
 def slope_tile(name, pts, grass_from, grass_to, purpose):
     svg = Svg(100, 100)
-    g = svg.lin([(0, "dirt"), (1, "dirt_dark")])
-    svg.poly(pts, g)
+    svg.poly(pts, "dirt")
     rng = random.Random(len(name))
     # pebbles only inside the solid part (lower-right or lower-left)
     for _ in range(3):
