@@ -57,7 +57,7 @@ def hit_effect(hero, frame):
     core = svg.rad([(0, "white", 1.0), (0.4, light, 0.9), (1, base, 0.0)])
     svg.circle(50, 50, r, core, opacity=fade)
     svg.circle(50, 50, r * 0.9, None, base, 6 - 4 * t, opacity=fade)
-    rng = random.Random(hash(hero) % 1000 + frame)
+    rng = random.Random(sum(map(ord, hero)) * 10 + frame)  # stable across runs
     for i in range(8):
         a = math.radians(i * 45 + 20 * frame)
         r1, r2 = r * 0.7, r * 0.7 + 10 + 8 * (1 - t)
