@@ -236,6 +236,7 @@ struct Codec<Handle<GameObject>> {
   static Json Write(const Handle<GameObject>& v, const WriteContext& ctx) { return ctx.Ref(v.get()); }
 };
 
+const TypeInfo* FindType(ReadContext& ctx, const std::string& className);
 Component* FindComponentFor(GameObject& target, const TypeInfo* byClass, const std::function<bool(Component*)>& fits);
 
 template <class C>
@@ -248,7 +249,7 @@ struct Codec<Handle<C>> {
     std::string path = ReadRefPath(j, ctx, &cls);
     const TypeInfo* byClass = nullptr;
     if (!cls.empty()) {
-      byClass = ctx.world().types().Find(cls);
+      byClass = FindType(ctx, cls);
       if (!byClass) ctx.Fail("unknown component class \"" + cls + "\"");
     }
     ctx.DeferRef(path, [&out, byClass, path](GameObject& target, ReadContext& c) {

@@ -78,6 +78,7 @@ class Component : public std::enable_shared_from_this<Component> {
  private:
   friend class GameObject;
   friend class World;
+  friend class SceneBuilder;
 
   GameObject* object_ = nullptr;  // the owning object; outlives the component
   bool enabled_ = true;

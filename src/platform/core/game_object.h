@@ -110,6 +110,7 @@ class GameObject final : public std::enable_shared_from_this<GameObject> {
   friend class World;
   friend class Scene;
   friend class Transform;
+  friend class SceneBuilder;
 
   void UpdateActiveInHierarchy(bool parentActive);
   void AttachChild(std::shared_ptr<GameObject> child, size_t index);

@@ -29,6 +29,7 @@ class Scene final {
  private:
   friend class World;
   friend class GameObject;
+  friend class SceneBuilder;
 
   void AddRoot(std::shared_ptr<GameObject> object, size_t index);
   std::shared_ptr<GameObject> RemoveRoot(GameObject& object);

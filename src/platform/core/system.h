@@ -1,4 +1,6 @@
 #pragma once
+
+#include "platform/core/json.h"
 // An engine subsystem (physics, input, animation, audio, rendering) hooked into the frame.
 
 namespace engine {
@@ -22,6 +24,8 @@ class System {
   virtual void LayerChanged(GameObject&) {}
   // Before the open scenes are replaced by another.
   virtual void ScenesUnloading(World&) {}
+  // Adds what the subsystem knows of an object to its state-dump entry (a body's velocity).
+  virtual void DumpObject(const GameObject&, Json& /*entry*/) const {}
 };
 
 }  // namespace engine

@@ -46,6 +46,10 @@ class Transform final {
   Vec2 TransformDirection(Vec2 local) const { return local.Rotated(rotation()); }
 
  private:
+  friend class GameObject;
+  friend class SceneBuilder;
+  friend class World;
+
   void Changed();
 
   GameObject& owner_;

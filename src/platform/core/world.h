@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class Scene;
+
 class ObjectTemplate;
 class SceneBuilder;
 class LoadError;
@@ -39,6 +41,7 @@ class SceneLoadOperation final {
   bool done_ = false;
   int stage_ = 0;
   std::shared_ptr<Json> data_;
+  std::unique_ptr<Scene> staged_;
 };
 
 class World final {
@@ -119,6 +122,11 @@ class World final {
   // Visits every object of every open scene in hierarchy order, the persistent scene first.
   void ForEachObject(const std::function<void(GameObject&)>& f) const;
 
+  // Lets every subsystem add to an object's state-dump entry.
+  void DumpObjectExtras(const GameObject& o, Json& entry) const {
+    for (const auto& s : systems_) s->DumpObject(o, entry);
+  }
+
   // Application events.
   void SendApplicationFocus(bool focus);
   void Quit();
@@ -151,7 +159,8 @@ class World final {
   void ProcessDestroyQueue();
   void ProcessSceneRequests();
   void AdvanceAsyncLoad();
-  void ReplaceScenes(const std::string& name, std::shared_ptr<Json> data, const std::string& file);
+  std::unique_ptr<Scene> BuildScene(const std::string& name, const Json& data, const std::string& file);
+  void ReplaceScenes(std::unique_ptr<Scene> scene);
   void UnloadOpenScenes();
   void RemoveNow(GameObject& object);
   void CompactComponents();
