@@ -396,21 +396,24 @@ std::shared_ptr<Json> World::ReadJsonFile(const std::string& file) {
   if (!problem.empty()) throw LoadError(file, "", problem);
   std::optional<std::string> text = assets_.ReadText(file);
   if (!text) throw LoadError(file, "", "cannot read the file");
+  return ParseJson(*text, file);
+}
+
+std::shared_ptr<Json> World::ParseJson(const std::string& text, const std::string& file) {
   try {
-    return std::make_shared<Json>(Json::parse(*text));
+    return std::make_shared<Json>(Json::parse(text));
   } catch (const Json::parse_error& e) {
     // Name the line and column rather than the byte offset.
     size_t line = 1, col = 1;
-    for (size_t i = 0; i < e.byte && i < text->size(); ++i) {
-      if ((*text)[i] == '\n') {
+    for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
+      if (text[i] == '\n') {
         ++line;
         col = 1;
       } else {
         ++col;
       }
     }
-    throw LoadError(file, "", "malformed JSON at line " + std::to_string(line) + ", column " +
-                                  std::to_string(col > 1 ? col - 1 : 1));
+    throw LoadError(file, "", "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(col));
   }
 }
 
@@ -480,6 +483,19 @@ Scene& World::LoadSceneFileNow(const std::string& file, const std::string& nameO
                : file;
   }
   ReplaceScenes(BuildScene(name, *data, file));
+  return *scenes_.back();
+}
+
+Scene& World::LoadScenePathNow(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw LoadError(path.string(), "", "cannot read the file");
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  std::shared_ptr<Json> data = ParseJson(ss.str(), path.string());
+  std::string name = data->is_object() && data->contains("scene") && (*data)["scene"].is_string()
+                         ? (*data)["scene"].get<std::string>()
+                         : path.stem().string();
+  ReplaceScenes(BuildScene(name, *data, path.string()));
   return *scenes_.back();
 }
 

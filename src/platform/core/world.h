@@ -91,6 +91,8 @@ class World final {
   // Loads a scene now, replacing the open ones; throws LoadError. For start-up and tests.
   Scene& LoadSceneNow(const std::string& name);
   Scene& LoadSceneFileNow(const std::string& file, const std::string& nameOverride = "");
+  // A scene file anywhere on disk (tests, --scene-file); its templates still come from assets.
+  Scene& LoadScenePathNow(const std::filesystem::path& path);
   // An empty scene (tests and tools).
   Scene& CreateScene(const std::string& name);
   void DontDestroyOnLoad(GameObject& object);
@@ -140,6 +142,7 @@ class World final {
   // Template data, parsed once per file (with its prefab chain applied).
   std::shared_ptr<const Json> TemplateData(const std::string& file);
   std::shared_ptr<Json> ReadJsonFile(const std::string& file);
+  static std::shared_ptr<Json> ParseJson(const std::string& text, const std::string& file);
 
   // Engine internals used by objects and components.
   uint32_t NextObjectId() { return nextObjectId_++; }

@@ -1,0 +1,31 @@
+#pragma once
+// Builds the world the game runs in: project settings, every component class, the store and
+// the subsystems. Shared by the windowed game, the headless runner and the tests.
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class World;
+class KeyValueStore;
+}
+
+namespace app {
+
+struct SetupOptions {
+  std::string assets;  // the assets folder; empty: the installed one
+  bool headless = true;
+  unsigned seed = 1;
+  double adsFill = 1.0;
+};
+
+// The assets folder to use when none is given.
+std::string DefaultAssetsDir();
+
+// Throws engine::LoadError when project.json is missing or malformed.
+std::unique_ptr<engine::World> CreateWorld(const SetupOptions& options, std::unique_ptr<engine::KeyValueStore> store);
+
+// Every component class of the engine and the game, by name.
+void RegisterAllTypes(engine::World& world);
+
+}  // namespace app

@@ -1,0 +1,244 @@
+#include "app/headless_runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/game_setup.h"
+#include "app/input_script.h"
+#include "app/trace.h"
+#include "platform/core/codec.h"
+#include "platform/core/load_error.h"
+#include "platform/core/log.h"
+#include "platform/core/state_dump.h"
+#include "platform/core/world.h"
+#include "platform/store/key_value_store.h"
+#include "platform/store/store_service.h"
+
+#if __has_include("platform/input/input_system.h")
+#include "platform/input/input_system.h"
+#define HT_WITH_INPUT 1
+#endif
+#if __has_include("core/game_manager.h")
+#include "core/game_manager.h"
+#define HT_WITH_STATUS 1
+#endif
+
+namespace app {
+namespace {
+
+// A fresh temporary store file, removed at the end of the run.
+class TempStore final {
+ public:
+  TempStore() {
+    char pattern[] = "/tmp/herotrio-store-XXXXXX";
+    int fd = mkstemp(pattern);
+    if (fd >= 0) close(fd);
+    path_ = pattern;
+    std::filesystem::remove(path_);
+  }
+  ~TempStore() {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path_ + suffix, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadWholeFile(const std::string& path, bool& ok) {
+  std::ifstream in(path, std::ios::binary);
+  ok = static_cast<bool>(in);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void ApplyStoreSettings(engine::KeyValueStore& store, const std::vector<std::string>& settings) {
+  for (const std::string& kv : settings) {
+    size_t eq = kv.find('=');
+    if (eq == std::string::npos || eq == 0) throw engine::LoadError("--store-set", kv, "expected KEY=VALUE");
+    std::string key = kv.substr(0, eq), value = kv.substr(eq + 1);
+    char* end = nullptr;
+    long long whole = std::strtoll(value.c_str(), &end, 10);
+    if (!value.empty() && *end == '\0') {
+      store.SetInt(key, static_cast<int>(whole));
+      continue;
+    }
+    double number = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0') throw engine::LoadError("--store-set", kv, "the value must be a number");
+    store.SetFloat(key, static_cast<float>(number));
+  }
+}
+
+engine::Json StoreJson(const engine::KeyValueStore& store) {
+  engine::Json j = engine::Json::object();
+  for (const auto& e : store.All()) {
+    if (auto* i = std::get_if<std::int64_t>(&e.value)) j[e.key] = *i;
+    else j[e.key] = engine::FloatToJson(static_cast<float>(std::get<double>(e.value)));
+  }
+  return j;
+}
+
+bool WriteDump(const engine::World& world, const engine::KeyValueStore& store, const std::string& path) {
+  engine::Json d = engine::DumpWorld(world);
+  d["store"] = StoreJson(store);
+  std::ofstream out(path, std::ios::trunc);
+  out << d.dump(1) << '\n';
+  return static_cast<bool>(out);
+}
+
+// "out/dump.json" at 2.5 s -> "out/dump.2.5.json".
+std::string DumpAtPath(const std::string& base, double t) {
+  std::filesystem::path p(base);
+  std::ostringstream label;
+  label << t;
+  std::string name = p.stem().string() + "." + label.str() + p.extension().string();
+  return (p.parent_path() / name).string();
+}
+
+engine::LogLevel ParseLevel(const std::string& s) {
+  if (s == "debug") return engine::LogLevel::Debug;
+  if (s == "warning") return engine::LogLevel::Warning;
+  if (s == "error") return engine::LogLevel::Error;
+  return engine::LogLevel::Info;
+}
+
+class ScriptPlayer final {
+ public:
+  ScriptPlayer(std::vector<ScriptCommand> commands, engine::World& world, Trace* trace)
+      : commands_(std::move(commands)), world_(world), trace_(trace) {}
+
+  // Runs every command due at or before `now`.
+  void RunDue(double now) {
+    while (next_ < commands_.size() && commands_[next_].time <= now + 1e-9) Run(commands_[next_++]);
+  }
+
+ private:
+  void Run(const ScriptCommand& c) {
+    if (trace_) trace_->Write("input", {{"command", c.text}});
+    using K = ScriptCommand::Kind;
+    switch (c.kind) {
+      case K::Focus: world_.SendApplicationFocus(c.focus); return;
+      case K::Quit: world_.Quit(); return;
+      default: break;
+    }
+#ifdef HT_WITH_INPUT
+    auto* input = world_.GetSystem<engine::InputSystem>();
+    if (!input) {
+      engine::Log::Warning("no input system: \"" + c.text + "\" ignored");
+      return;
+    }
+    switch (c.kind) {
+      case K::Hold: input->ScriptHold(c.target); break;
+      case K::Release: input->ScriptRelease(c.target); break;
+      case K::Tap: input->ScriptTap(c.target); break;
+      case K::KeyDown: input->ScriptKeyDown(c.target); break;
+      case K::KeyUp: input->ScriptKeyUp(c.target); break;
+      default: break;
+    }
+#else
+    engine::Log::Warning("no input system: \"" + c.text + "\" ignored");
+#endif
+  }
+
+  std::vector<ScriptCommand> commands_;
+  size_t next_ = 0;
+  engine::World& world_;
+  Trace* trace_;
+};
+
+}  // namespace
+
+int RunHeadless(const Options& o) {
+  engine::Log::SetMinLevel(ParseLevel(o.logLevel));
+  TempStore temp;
+  const std::string storePath = o.store.empty() ? temp.path() : o.store;
+  try {
+    std::vector<ScriptCommand> script;
+    if (!o.input.empty()) {
+      bool ok = false;
+      std::string text = ReadWholeFile(o.input, ok);
+      if (!ok) throw engine::LoadError(o.input, "", "cannot read the input script");
+      script = ParseInputScript(text, o.input);
+    }
+    auto store = engine::KeyValueStore::Open(storePath);
+    ApplyStoreSettings(*store, o.storeSet);
+
+    SetupOptions setup;
+    setup.assets = o.assets;
+    setup.headless = true;
+    setup.seed = o.seed;
+    setup.adsFill = o.adsFill;
+    std::unique_ptr<engine::World> world = CreateWorld(setup, std::move(store));
+    const engine::KeyValueStore& kv = world->GetSystem<engine::StoreService>()->store();
+
+    std::unique_ptr<Trace> trace;
+    if (!o.trace.empty()) {
+      trace = std::make_unique<Trace>(o.trace, *world);
+      if (!trace->ok()) throw engine::LoadError(o.trace, "", "cannot write the trace");
+    }
+#ifdef HT_WITH_STATUS
+    if (trace) {
+      GameManager::onStatusChanged = [&trace](Enum::GameStatus from, Enum::GameStatus to) {
+        trace->Write("status", {{"from", engine::EnumName(from)}, {"to", engine::EnumName(to)}});
+      };
+    }
+#endif
+    bool loadFailed = false;
+    std::string loadProblem;
+    world->onLoadError = [&](const engine::LoadError& e) {
+      loadFailed = true;
+      loadProblem = e.what();
+    };
+
+    if (!o.sceneFile.empty()) {
+      world->LoadScenePathNow(o.sceneFile);
+    } else {
+      std::string scene = o.scene.empty() ? world->project().firstScene() : o.scene;
+      world->LoadSceneNow(scene);
+    }
+
+    const double dt = o.frameTime;
+    const long frames = o.frames ? *o.frames : static_cast<long>(std::llround((o.seconds ? *o.seconds : 10.0) / dt));
+    std::vector<double> dumpAt = o.dumpAt;
+    std::sort(dumpAt.begin(), dumpAt.end());
+    size_t nextDump = 0;
+    ScriptPlayer player(std::move(script), *world, trace.get());
+    for (long f = 0; f < frames && !world->quitRequested() && !loadFailed; ++f) {
+      player.RunDue(static_cast<double>(f) * dt);
+      world->Tick(static_cast<float>(dt));
+      double now = static_cast<double>(f + 1) * dt;
+      while (nextDump < dumpAt.size() && dumpAt[nextDump] <= now + 1e-9 && !o.dump.empty()) {
+        WriteDump(*world, kv, DumpAtPath(o.dump, dumpAt[nextDump]));
+        ++nextDump;
+      }
+    }
+    if (loadFailed) {
+      std::fprintf(stderr, "%s\n", loadProblem.c_str());
+      return 2;
+    }
+    if (!o.dump.empty() && !WriteDump(*world, kv, o.dump)) {
+      std::fprintf(stderr, "%s: cannot write the dump\n", o.dump.c_str());
+      return 1;
+    }
+#ifdef HT_WITH_STATUS
+    GameManager::onStatusChanged = nullptr;
+#endif
+    return 0;
+  } catch (const engine::LoadError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "herotrio: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace app
