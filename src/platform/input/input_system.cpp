@@ -1,0 +1,248 @@
+#include "platform/input/input_system.h"
+
+#include <SDL2/SDL_keyboard.h>
+#include <SDL2/SDL_mouse.h>
+#include <SDL2/SDL_touch.h>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/input/button.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/canvas.h"
+
+namespace engine {
+
+namespace {
+
+constexpr PointerId kMouse{PointerId::Kind::Mouse, 0, 0};
+
+PointerId ScriptPointer(const Button& button) {
+  return {PointerId::Kind::Script, 0, static_cast<int64_t>(button.gameObject().id())};
+}
+
+// The phone's back key acts as Escape.
+int CanonicalKey(int keycode) { return keycode == SDLK_AC_BACK ? SDLK_ESCAPE : keycode; }
+
+}  // namespace
+
+InputSystem::InputSystem(World& world) : world_(world), router_(world) { queue_.reserve(64); }
+
+InputSystem::~InputSystem() = default;
+
+void InputSystem::BeginFrame(World&) {
+  router_.DropStale();
+  // Index loop: a callback may queue more (a script action), which then runs in this frame.
+  for (size_t i = 0; i < queue_.size(); ++i) {
+    const Queued q = queue_[i];
+    Apply(q);
+  }
+  queue_.clear();
+  router_.DropStale();
+}
+
+void InputSystem::Apply(const Queued& q) {
+  switch (q.kind) {
+    case Queued::Kind::Down: router_.Down(q.id, q.point); break;
+    case Queued::Kind::Move: router_.Move(q.id, q.point); break;
+    case Queued::Kind::Up: router_.Up(q.id, q.point); break;
+    case Queued::Kind::SourceDown:
+      if (q.id.kind == PointerId::Kind::Key) {
+        router_.SourceDown(q.id, [&](const Button& b) { return b.ListensToKey(static_cast<int>(q.id.index)); });
+      } else {
+        router_.SourceDown(q.id, [&](const Button& b) { return b.ListensToPadButton(static_cast<int>(q.id.index)); });
+      }
+      break;
+    case Queued::Kind::SourceUp: router_.Release(q.id); break;
+    case Queued::Kind::CancelDevice: router_.CancelDevice(q.id.kind, q.id.device); break;
+    case Queued::Kind::ButtonDown:
+      if (Button* b = q.button.get()) router_.DownOn(q.id, *b);
+      break;
+    case Queued::Kind::Focus:
+      // Keys and fingers down when focus goes never see their up: let go of them now.
+      if (!q.flag) router_.CancelAll();
+      world_.SendApplicationFocus(q.flag);
+      break;
+    case Queued::Kind::Quit: world_.Quit(); break;
+  }
+}
+
+// ---- windowed ---------------------------------------------------------------------------
+
+void InputSystem::HandleSdlEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: HandleMouse(event); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: HandleFinger(event); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: HandleKey(event.key); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: HandleController(event); break;
+    case SDL_WINDOWEVENT: HandleWindow(event.window); break;
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: queue_.push_back({Queued::Kind::Quit, {}, {}, {}}); break;
+    default: break;
+  }
+}
+
+void InputSystem::HandleMouse(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEMOTION) {
+    // Touches also arrive as fingers; their mouse copies would count twice.
+    if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+    const Vec2 p = WindowToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+    queue_.push_back({Queued::Kind::Move, kMouse, p, {}});
+    return;
+  }
+  if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+  const Vec2 p = WindowToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+  const auto kind = event.type == SDL_MOUSEBUTTONDOWN ? Queued::Kind::Down : Queued::Kind::Up;
+  queue_.push_back({kind, kMouse, p, {}});
+}
+
+void InputSystem::HandleFinger(const SDL_Event& event) {
+  const SDL_TouchFingerEvent& f = event.tfinger;
+  if (f.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse's own touch copies
+  const PointerId id{PointerId::Kind::Finger, static_cast<int64_t>(f.touchId), static_cast<int64_t>(f.fingerId)};
+  const Vec2 p = NormalizedToCanvas(f.x, f.y);
+  Queued::Kind kind = Queued::Kind::Move;
+  if (event.type == SDL_FINGERDOWN) kind = Queued::Kind::Down;
+  if (event.type == SDL_FINGERUP) kind = Queued::Kind::Up;
+  queue_.push_back({kind, id, p, {}});
+}
+
+void InputSystem::HandleKey(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return;
+  const SDL_Keycode sym = key.keysym.sym;
+  const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+  if (sym == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT))) {
+    if (key.state == SDL_PRESSED && onToggleFullscreen) onToggleFullscreen();
+    return;
+  }
+  QueueKey(CanonicalKey(sym), key.state == SDL_PRESSED);
+}
+
+void InputSystem::QueueKey(int keycode, bool down) {
+  const PointerId id{PointerId::Kind::Key, 0, keycode};
+  queue_.push_back({down ? Queued::Kind::SourceDown : Queued::Kind::SourceUp, id, {}, {}});
+}
+
+void InputSystem::HandleController(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED: {
+      SDL_GameController* c = SDL_GameControllerOpen(event.cdevice.which);
+      if (!c) {
+        Log::Warning(std::string("cannot open game controller: ") + SDL_GetError());
+        return;
+      }
+      const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+      for (const auto& [open, ptr] : controllers_) {
+        if (open == id) {
+          SDL_GameControllerClose(c);  // opened twice: drop the extra reference
+          return;
+        }
+      }
+      controllers_.emplace_back(id, ControllerPtr(c));
+      return;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      const SDL_JoystickID id = event.cdevice.which;
+      queue_.push_back({Queued::Kind::CancelDevice, {PointerId::Kind::PadButton, id, 0}, {}, {}});
+      std::erase_if(controllers_, [id](const auto& entry) { return entry.first == id; });
+      return;
+    }
+    default: {
+      const SDL_ControllerButtonEvent& b = event.cbutton;
+      const PointerId id{PointerId::Kind::PadButton, b.which, b.button};
+      const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+      queue_.push_back({down ? Queued::Kind::SourceDown : Queued::Kind::SourceUp, id, {}, {}});
+    }
+  }
+}
+
+void InputSystem::HandleWindow(const SDL_WindowEvent& window) {
+  if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED || window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    Queued q{Queued::Kind::Focus, {}, {}, {}};
+    q.flag = window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    queue_.push_back(q);
+  }
+}
+
+// Without a render system (tests) window pixels are canvas pixels, y pointing down.
+Vec2 InputSystem::WindowToCanvas(float x, float y) const {
+  if (RenderSystem* render = world_.GetSystem<RenderSystem>()) return render->WindowToCanvas({x, y});
+  const Vec2 size = Canvas::CanvasSize(world_);
+  return {x, size.y - y};
+}
+
+Vec2 InputSystem::NormalizedToCanvas(float x, float y) const {
+  if (RenderSystem* render = world_.GetSystem<RenderSystem>()) return render->NormalizedToCanvas({x, y});
+  const Vec2 size = Canvas::CanvasSize(world_);
+  return {x * size.x, (1 - y) * size.y};
+}
+
+// ---- headless ---------------------------------------------------------------------------
+
+Button* InputSystem::FindControl(const std::string& target) const {
+  if (!target.empty() && target[0] == '/') {
+    GameObject* o = world_.FindObject(target);
+    if (!o || !o->activeInHierarchy()) return nullptr;
+    Button* b = o->GetComponent<Button>();
+    return b && b->enabled() ? b : nullptr;
+  }
+  Button* found = nullptr;
+  world_.ForEachObject([&](GameObject& o) {
+    if (found || !o.activeInHierarchy()) return;
+    Button* b = o.GetComponent<Button>();
+    if (b && b->enabled() && b->control == target) found = b;
+  });
+  return found;
+}
+
+Button* InputSystem::ScriptTarget(const std::string& target) const {
+  Button* b = FindControl(target);
+  if (!b) Log::Warning("no active control \"" + target + "\"");
+  return b;
+}
+
+bool InputSystem::ScriptHold(const std::string& target) {
+  Button* b = ScriptTarget(target);
+  if (!b) return false;
+  queue_.push_back({Queued::Kind::ButtonDown, ScriptPointer(*b), {}, b->handle<Button>()});
+  return true;
+}
+
+bool InputSystem::ScriptRelease(const std::string& target) {
+  Button* b = ScriptTarget(target);
+  if (!b) return false;
+  queue_.push_back({Queued::Kind::SourceUp, ScriptPointer(*b), {}, {}});
+  return true;
+}
+
+bool InputSystem::ScriptTap(const std::string& target) {
+  if (!ScriptHold(target)) return false;
+  return ScriptRelease(target);
+}
+
+void InputSystem::ScriptKeyDown(const std::string& keyName) {
+  const SDL_Keycode key = SDL_GetKeyFromName(keyName.c_str());
+  if (key == SDLK_UNKNOWN) {
+    Log::Warning("unknown key \"" + keyName + "\"");
+    return;
+  }
+  QueueKey(CanonicalKey(key), true);
+}
+
+void InputSystem::ScriptKeyUp(const std::string& keyName) {
+  const SDL_Keycode key = SDL_GetKeyFromName(keyName.c_str());
+  if (key == SDLK_UNKNOWN) {
+    Log::Warning("unknown key \"" + keyName + "\"");
+    return;
+  }
+  QueueKey(CanonicalKey(key), false);
+}
+
+}  // namespace engine

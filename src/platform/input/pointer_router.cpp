@@ -1,0 +1,124 @@
+#include "platform/input/pointer_router.h"
+
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/input/button.h"
+#include "platform/input/ui_raycaster.h"
+
+namespace engine {
+
+PointerRouter::PointerRouter(World& world) : world_(world) {
+  pointers_.reserve(16);
+  lifting_.reserve(16);
+  scratch_.reserve(16);
+}
+
+bool PointerRouter::IsDown(PointerId id) const {
+  return std::any_of(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == id; });
+}
+
+void PointerRouter::Leave(Button& button) {
+  // An inactive object hears no designer-bound exit; code listeners still get onUp.
+  button.PointerLeft(button.enabled() && button.gameObject().activeInHierarchy());
+}
+
+void PointerRouter::SetOver(Pointer& pointer, Button* button) {
+  Button* old = pointer.over.get();
+  if (old == button) return;
+  pointer.over = button ? button->handle<Button>() : Handle<Button>();
+  if (old) Leave(*old);
+  if (button) button->PointerArrived();
+}
+
+void PointerRouter::Down(PointerId id, Vec2 canvasPoint) {
+  // A second down without an up (a lost event) starts over.
+  if (IsDown(id)) Cancel(id);
+  Button* button = UiRaycaster::ButtonAt(world_, canvasPoint);
+  Pointer pointer{id, button ? button->handle<Button>() : Handle<Button>(), Handle<Button>()};
+  pointers_.push_back(pointer);
+  if (button) SetOver(pointers_.back(), button);
+}
+
+void PointerRouter::Move(PointerId id, Vec2 canvasPoint) {
+  auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == id; });
+  if (it == pointers_.end()) return;  // the mouse hovering: not a finger
+  const size_t index = static_cast<size_t>(it - pointers_.begin());
+  Button* button = UiRaycaster::ButtonAt(world_, canvasPoint);
+  // Index access: callbacks never add pointers, but keep clear of iterator rules anyway.
+  SetOver(pointers_[index], button);
+}
+
+void PointerRouter::Up(PointerId id, Vec2 canvasPoint) {
+  Move(id, canvasPoint);
+  Release(id);
+}
+
+void PointerRouter::SourceDown(PointerId id, const std::function<bool(const Button&)>& listens) {
+  if (IsDown(id)) return;  // held already: a repeat never presses again
+  // Gather first: the arrival callbacks may change the hierarchy being walked.
+  scratch_.clear();
+  world_.ForEachObject([&](GameObject& o) {
+    Button* button = o.GetComponent<Button>();
+    if (button && button->receivesInput() && listens(*button)) scratch_.push_back(button->handle<Button>());
+  });
+  // One entry with no button keeps the source marked as held.
+  if (scratch_.empty()) pointers_.push_back(Pointer{id, {}, {}});
+  for (const Handle<Button>& h : scratch_) {
+    Button* button = h.get();
+    if (!button) continue;
+    pointers_.push_back(Pointer{id, h, {}});
+    SetOver(pointers_.back(), button);
+  }
+}
+
+void PointerRouter::DownOn(PointerId id, Button& button) {
+  if (IsDown(id) || !button.receivesInput()) return;
+  pointers_.push_back(Pointer{id, button.handle<Button>(), {}});
+  SetOver(pointers_.back(), &button);
+}
+
+void PointerRouter::Lift(const std::function<bool(const PointerId&)>& which, bool press) {
+  // Out of the list before any callback runs, so listeners see the pointers gone.
+  lifting_.clear();
+  for (size_t i = 0; i < pointers_.size();) {
+    if (which(pointers_[i].id)) {
+      lifting_.push_back(std::move(pointers_[i]));
+      pointers_.erase(pointers_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  for (const Pointer& p : lifting_) {
+    Button* over = p.over.get();
+    if (!over) continue;
+    Leave(*over);
+    if (press && over == p.pressed.get()) over->Pressed();
+  }
+  lifting_.clear();
+}
+
+void PointerRouter::Release(PointerId id) {
+  Lift([&](const PointerId& p) { return p == id; }, true);
+}
+
+void PointerRouter::Cancel(PointerId id) {
+  Lift([&](const PointerId& p) { return p == id; }, false);
+}
+
+void PointerRouter::CancelDevice(PointerId::Kind kind, int64_t device) {
+  Lift([&](const PointerId& p) { return p.kind == kind && p.device == device; }, false);
+}
+
+void PointerRouter::CancelAll() {
+  Lift([](const PointerId&) { return true; }, false);
+}
+
+void PointerRouter::DropStale() {
+  for (size_t i = 0; i < pointers_.size(); ++i) {
+    Button* button = pointers_[i].over.get();
+    if (button && !button->receivesInput()) SetOver(pointers_[i], nullptr);
+  }
+}
+
+}  // namespace engine
