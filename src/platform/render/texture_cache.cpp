@@ -1,0 +1,165 @@
+#include "platform/render/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxRasterSize = 4096;
+constexpr int kMaxRastersPerSprite = 4;
+constexpr int64_t kUnusedFrames = 600;
+
+bool IsSvg(const std::string& path) {
+  return path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
+}
+
+SpriteImage ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SpriteImage img;
+  if (!surface) return img;
+  img.texture = SDL_CreateTextureFromSurface(renderer, surface);
+  if (img.texture) {
+    SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(img.texture, SDL_ScaleModeLinear);
+    img.width = surface->w;
+    img.height = surface->h;
+  }
+  SDL_FreeSurface(surface);
+  return img;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, const Assets& assets) : renderer_(renderer), assets_(assets) {}
+
+TextureCache::~TextureCache() {
+  for (auto& [path, e] : entries_) {
+    for (Raster& r : e.rasters) FreeRaster(r);
+  }
+}
+
+int TextureCache::BucketSize(float pixels) {
+  int n = static_cast<int>(std::ceil(std::max(1.0f, std::min(pixels, static_cast<float>(kMaxRasterSize)))));
+  if (n <= 16) return n;
+  int power = 0;
+  while ((2 << power) <= n) ++power;
+  int step = 1 << (power - 3);
+  return (n + step - 1) / step * step;
+}
+
+void TextureCache::FreeRaster(Raster& r) {
+  if (r.image.texture) SDL_DestroyTexture(r.image.texture);
+  r.image = {};
+}
+
+TextureCache::Entry& TextureCache::Load(const std::string& path) {
+  Entry& e = entries_[path];
+  if (e.loaded) return e;
+  e.loaded = true;
+  std::string problem = assets_.Check(path);
+  std::string file = assets_.Resolve(path).string();
+  if (problem.empty() && IsSvg(path)) {
+    auto text = assets_.ReadText(path);
+    if (text) {
+      e.svg = true;
+      e.svgText = std::move(*text);
+      // The declared size comes from one raster at scale 1.
+      SDL_RWops* rw = SDL_RWFromConstMem(e.svgText.data(), static_cast<int>(e.svgText.size()));
+      if (SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, 0)) {
+        e.naturalWidth = s->w;
+        e.naturalHeight = s->h;
+        SDL_FreeSurface(s);
+      }
+      SDL_RWclose(rw);
+    }
+  } else if (problem.empty()) {
+    SpriteImage img = ToTexture(renderer_, IMG_Load(file.c_str()));
+    if (img.texture) {
+      e.naturalWidth = img.width;
+      e.naturalHeight = img.height;
+      e.rasters.push_back({0, img, frame_});
+    }
+  }
+  if (e.naturalWidth <= 0 || e.naturalHeight <= 0) {
+    e.failed = true;
+    Log::Warning("cannot load sprite \"" + path + "\"" + (problem.empty() ? ": " + std::string(SDL_GetError()) : ": " + problem));
+  }
+  return e;
+}
+
+SpriteImage TextureCache::Rasterise(const Entry& e, int bucket) {
+  // The bucket applies to the longer side; the other follows the sprite's own aspect.
+  float aspect = static_cast<float>(e.naturalWidth) / static_cast<float>(e.naturalHeight);
+  int w = aspect >= 1 ? bucket : std::max(1, static_cast<int>(std::ceil(static_cast<float>(bucket) * aspect)));
+  int h = aspect >= 1 ? std::max(1, static_cast<int>(std::ceil(static_cast<float>(bucket) / aspect))) : bucket;
+  SDL_RWops* rw = SDL_RWFromConstMem(e.svgText.data(), static_cast<int>(e.svgText.size()));
+  SpriteImage img = ToTexture(renderer_, IMG_LoadSizedSVG_RW(rw, w, h));
+  SDL_RWclose(rw);
+  return img;
+}
+
+Vec2 TextureCache::NaturalSize(const std::string& path) {
+  const Entry& e = Load(path);
+  if (e.failed) return {};
+  return {static_cast<float>(e.naturalWidth), static_cast<float>(e.naturalHeight)};
+}
+
+const SpriteImage* TextureCache::Get(const std::string& path, float pixelWidth, float pixelHeight) {
+  Entry& e = Load(path);
+  if (e.failed) return nullptr;
+  if (!e.svg) {
+    if (e.rasters.empty()) return nullptr;
+    e.rasters.front().lastUsed = frame_;
+    return &e.rasters.front().image;
+  }
+  float longer = e.naturalWidth >= e.naturalHeight ? std::fabs(pixelWidth) : std::fabs(pixelHeight);
+  int bucket = BucketSize(longer);
+  for (Raster& r : e.rasters) {
+    if (r.bucket == bucket) {
+      r.lastUsed = frame_;
+      return &r.image;
+    }
+  }
+  SpriteImage img = Rasterise(e, bucket);
+  if (!img.texture) {
+    e.failed = true;
+    Log::Warning("cannot rasterise sprite \"" + path + "\": " + std::string(SDL_GetError()));
+    return nullptr;
+  }
+  if (static_cast<int>(e.rasters.size()) >= kMaxRastersPerSprite) {
+    auto oldest = std::min_element(e.rasters.begin(), e.rasters.end(),
+                                   [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
+    FreeRaster(*oldest);
+    e.rasters.erase(oldest);
+  }
+  e.rasters.push_back({bucket, img, frame_});
+  return &e.rasters.back().image;
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  if (frame_ % 120 != 0) return;
+  for (auto& [path, e] : entries_) {
+    if (!e.svg) continue;
+    auto stale = [this](const Raster& r) { return frame_ - r.lastUsed > kUnusedFrames; };
+    for (Raster& r : e.rasters) {
+      if (stale(r)) FreeRaster(r);
+    }
+    e.rasters.erase(std::remove_if(e.rasters.begin(), e.rasters.end(), stale), e.rasters.end());
+  }
+}
+
+size_t TextureCache::rasterCount() const {
+  size_t n = 0;
+  for (const auto& [path, e] : entries_) n += e.rasters.size();
+  return n;
+}
+
+}  // namespace engine
+

@@ -1,0 +1,72 @@
+#pragma once
+// Sprite textures by asset path. PNGs load once; SVGs are rasterised at the size they are drawn
+// on screen, rounded up to a size bucket so that a tween or a slow zoom re-rasterises only now
+// and then, and each bucket is kept while it is in use.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/assets.h"
+#include "platform/core/math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// One raster of a sprite.
+struct SpriteImage {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+class TextureCache final {
+ public:
+  TextureCache(SDL_Renderer* renderer, const Assets& assets);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The sprite's own size in pixels (an SVG's declared size, a PNG's pixels); {0, 0} when the
+  // file cannot be loaded (reported once).
+  Vec2 NaturalSize(const std::string& path);
+  // A raster for drawing at about `pixelWidth` x `pixelHeight` screen pixels; null when the
+  // file cannot be loaded.
+  const SpriteImage* Get(const std::string& path, float pixelWidth, float pixelHeight);
+  // Frees rasters unused for a while.
+  void EndFrame();
+  // Rasters currently held (for tests).
+  size_t rasterCount() const;
+
+  // The raster size an SVG drawn `pixels` wide gets: whole steps of 1/8 of its power of two.
+  static int BucketSize(float pixels);
+
+ private:
+  struct Raster {
+    int bucket = 0;
+    SpriteImage image;
+    int64_t lastUsed = 0;
+  };
+  struct Entry {
+    bool loaded = false;
+    bool failed = false;
+    bool svg = false;
+    std::string svgText;
+    int naturalWidth = 0;
+    int naturalHeight = 0;
+    std::vector<Raster> rasters;
+  };
+  Entry& Load(const std::string& path);
+  SpriteImage Rasterise(const Entry& entry, int bucket);
+  void FreeRaster(Raster& r);
+
+  SDL_Renderer* renderer_;
+  const Assets& assets_;
+  std::unordered_map<std::string, Entry> entries_;
+  int64_t frame_ = 0;
+};
+
+}  // namespace engine
