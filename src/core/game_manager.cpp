@@ -1,0 +1,73 @@
+#include "core/game_manager.h"
+
+#include "core/game_contain.h"
+#include "platform/core/codec.h"
+#include "platform/core/world.h"
+#include "platform/store/store_service.h"
+
+#if __has_include("services/sound_game_manager.h")
+#include "services/sound_game_manager.h"
+#define HT_WITH_SOUND_MANAGER 1
+#endif
+
+HT_DEFINE_COMPONENT(GameManager)
+
+GameManager* GameManager::Instance = nullptr;
+Enum::GameStatus GameManager::gameStatus = Enum::GameStatus::MenuGame;
+Enum::GameStatus GameManager::gameStatusOld = Enum::GameStatus::MenuGame;
+std::function<void(Enum::GameStatus, Enum::GameStatus)> GameManager::onStatusChanged;
+
+void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
+  t.Static("gameStatus", &GameManager::gameStatus)
+      .Static("gameStatusOld", &GameManager::gameStatusOld)
+      .Method("ResetGame", &GameManager::ResetGame)
+      .Method("SaveData", &GameManager::SaveData);
+}
+
+void GameManager::ChangeStatusGame(Enum::GameStatus _gameStatus) {
+  const Enum::GameStatus from = gameStatus;
+  gameStatusOld = gameStatus;
+  gameStatus = _gameStatus;
+  if (from != _gameStatus && onStatusChanged) onStatusChanged(from, _gameStatus);
+}
+
+void GameManager::ChangeStatusGameOld(Enum::GameStatus _gameStatus) { gameStatusOld = _gameStatus; }
+
+void GameManager::Awake() {
+  if (Instance && Instance != this) {
+    world().Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  world().DontDestroyOnLoad(gameObject());
+  gameStatusOld = gameStatus;
+}
+
+void GameManager::Start() {
+  if (IsInstance()) gameStatusOld = gameStatus;
+}
+
+void GameManager::OnDestroy() {
+  if (IsInstance()) Instance = nullptr;
+}
+
+void GameManager::ResetGame() {
+  if (GameContain::Instance) GameContain::Instance->ResetData();
+  engine::StoreOf(world()).DeleteAll();
+}
+
+void GameManager::SaveData() {
+  if (GameContain::Instance) GameContain::Instance->SaveData();
+#ifdef HT_WITH_SOUND_MANAGER
+  if (SoundGameManager::Instance) SoundGameManager::Instance->SaveDataSound();
+#endif
+}
+
+// A copy waiting for its removal must not save over the instance.
+void GameManager::OnApplicationFocus(bool) {
+  if (IsInstance()) SaveData();
+}
+
+void GameManager::OnApplicationQuit() {
+  if (IsInstance()) SaveData();
+}
