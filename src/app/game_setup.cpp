@@ -13,6 +13,29 @@
 #include "platform/physics/physics_types.h"
 #define HT_WITH_PHYSICS 1
 #endif
+#if __has_include("platform/render/render_types.h")
+#include "platform/render/render_types.h"
+#define HT_WITH_RENDER 1
+#endif
+#if __has_include("platform/ui/ui_types.h")
+#include "platform/ui/ui_types.h"
+#define HT_WITH_UI 1
+#endif
+#if __has_include("platform/input/input_types.h")
+#include "platform/input/input_system.h"
+#include "platform/input/input_types.h"
+#define HT_WITH_INPUT 1
+#endif
+#if __has_include("platform/audio/audio_types.h")
+#include "platform/audio/audio_system.h"
+#include "platform/audio/audio_types.h"
+#define HT_WITH_AUDIO 1
+#endif
+#if __has_include("platform/anim/anim_types.h")
+#include "platform/anim/anim_types.h"
+#include "platform/anim/animation_system.h"
+#define HT_WITH_ANIM 1
+#endif
 #if __has_include("core/register_core_types.h")
 #include "core/register_core_types.h"
 #define HT_WITH_GAME_CORE 1
@@ -20,6 +43,18 @@
 #if __has_include("heroes/register_hero_types.h")
 #include "heroes/register_hero_types.h"
 #define HT_WITH_HEROES 1
+#endif
+#if __has_include("ui/register_ui_level_types.h")
+#include "ui/register_ui_level_types.h"
+#define HT_WITH_UI_LEVEL 1
+#endif
+#if __has_include("ui/register_menu_types.h")
+#include "ui/register_menu_types.h"
+#define HT_WITH_MENU 1
+#endif
+#if __has_include("services/register_service_types.h")
+#include "services/register_service_types.h"
+#define HT_WITH_SERVICES 1
 #endif
 
 namespace app {
@@ -40,11 +75,35 @@ void RegisterAllTypes(engine::World& world) {
 #ifdef HT_WITH_PHYSICS
   engine::RegisterPhysicsTypes(types);
 #endif
+#ifdef HT_WITH_RENDER
+  engine::RegisterRenderTypes(types);
+#endif
+#ifdef HT_WITH_UI
+  engine::RegisterUiTypes(types);
+#endif
+#ifdef HT_WITH_INPUT
+  engine::RegisterInputTypes(types);
+#endif
+#ifdef HT_WITH_AUDIO
+  engine::RegisterAudioTypes(types);
+#endif
+#ifdef HT_WITH_ANIM
+  engine::RegisterAnimTypes(types);
+#endif
 #ifdef HT_WITH_GAME_CORE
   RegisterGameCoreTypes(types);
 #endif
 #ifdef HT_WITH_HEROES
   RegisterHeroTypes(types);
+#endif
+#ifdef HT_WITH_UI_LEVEL
+  RegisterUiLevelTypes(types);
+#endif
+#ifdef HT_WITH_MENU
+  RegisterMenuTypes(types);
+#endif
+#ifdef HT_WITH_SERVICES
+  RegisterServiceTypes(types);
 #endif
   (void)types;
 }
@@ -59,8 +118,19 @@ std::unique_ptr<engine::World> CreateWorld(const SetupOptions& options, std::uni
   auto world = std::make_unique<engine::World>(std::move(project), std::move(assets));
   world->random().Seed(options.seed);
   world->AddSystem(std::make_unique<engine::StoreService>(std::move(store)));
+  // Input first (frame start), animation before rendering; the window is added by the
+  // windowed runner on top of these.
+#ifdef HT_WITH_INPUT
+  world->AddSystem(std::make_unique<engine::InputSystem>(*world));
+#endif
 #ifdef HT_WITH_PHYSICS
   world->AddSystem(std::make_unique<engine::PhysicsSystem>(*world));
+#endif
+#ifdef HT_WITH_ANIM
+  world->AddSystem(std::make_unique<engine::AnimationSystem>());
+#endif
+#ifdef HT_WITH_AUDIO
+  world->AddSystem(std::make_unique<engine::AudioSystem>(*world, options.headless));
 #endif
   RegisterAllTypes(*world);
   return world;

@@ -1,16 +1,119 @@
 #include "app/windowed_runner.h"
 
-#include <cstdio>
+#include <SDL.h>
 
-#include "app/headless_runner.h"
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/game_setup.h"
+#include "platform/core/load_error.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/input/input_system.h"
+#include "platform/render/render_system.h"
+#include "platform/store/key_value_store.h"
 
 namespace app {
+namespace {
 
-int RunWindowed(const Options& options) {
-  // Until the window back end lands, a run without --headless says how to play by script.
-  (void)options;
-  std::fprintf(stderr, "herotrio: the window is not available in this build; run with --headless\n");
-  return 1;
+std::string DefaultStorePath() {
+  char* pref = SDL_GetPrefPath("herotrio", "herotrio");
+  if (!pref) return (std::filesystem::temp_directory_path() / "herotrio-store.sqlite").string();
+  std::string path = std::string(pref) + "store.sqlite";
+  SDL_free(pref);
+  return path;
+}
+
+engine::LogLevel ParseLevel(const std::string& s) {
+  if (s == "debug") return engine::LogLevel::Debug;
+  if (s == "warning") return engine::LogLevel::Warning;
+  if (s == "error") return engine::LogLevel::Error;
+  return engine::LogLevel::Info;
+}
+
+// A designer's error in level data: shown to whoever is playing, then back to the first scene.
+void ShowLoadError(const engine::LoadError& e, SDL_Window* window) {
+  engine::Log::Error(e.what());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "herotrio: level data error", e.what(), window);
+}
+
+}  // namespace
+
+int RunWindowed(const Options& o) {
+  engine::Log::SetMinLevel(ParseLevel(o.logLevel));
+  if (!o.screenshot.empty()) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr,
+                 "herotrio: no display (%s).\nTo play a level without one, run it by script:\n"
+                 "  build/herotrio --headless --scene \"Level 1-1\" --input \"assets/solutions/Level 1-1.txt\" "
+                 "--dump /tmp/dump.json\n",
+                 SDL_GetError());
+    return 1;
+  }
+  int status = 0;
+  try {
+    SetupOptions setup;
+    setup.assets = o.assets;
+    setup.headless = false;
+    setup.seed = o.seed;
+    setup.adsFill = o.adsFill;
+    auto store = engine::KeyValueStore::Open(o.store.empty() ? DefaultStorePath() : o.store);
+    std::unique_ptr<engine::World> world = CreateWorld(setup, std::move(store));
+
+    engine::WindowOptions window;
+    window.fullscreen = o.fullscreen;
+    window.vsync = o.screenshot.empty();
+    auto* render = world->AddSystem(std::make_unique<engine::RenderSystem>(*world, window));
+    auto* input = world->GetSystem<engine::InputSystem>();
+    if (input) input->onToggleFullscreen = [render] { render->ToggleFullscreen(); };
+
+    const std::string first = world->project().firstScene();
+    bool failed = false;
+    world->onLoadError = [&](const engine::LoadError& e) {
+      ShowLoadError(e, render->window());
+      failed = true;
+    };
+    try {
+      if (!o.sceneFile.empty()) world->LoadScenePathNow(o.sceneFile);
+      else world->LoadSceneNow(o.scene.empty() ? first : o.scene);
+    } catch (const engine::LoadError& e) {
+      ShowLoadError(e, render->window());
+      world->LoadSceneNow(first);
+    }
+
+    const long screenshotFrame = o.frames ? *o.frames : 1;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (long frame = 0; !world->quitRequested(); ++frame) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        if (input) input->HandleSdlEvent(e);
+        else if (e.type == SDL_QUIT) world->Quit();
+      }
+      Uint64 now = SDL_GetPerformanceCounter();
+      // Screenshots step a fixed 1/60 s so the same frame count gives the same picture.
+      float dt = o.screenshot.empty() ? static_cast<float>(static_cast<double>(now - last) / freq) : 1.0f / 60.0f;
+      last = now;
+      world->Tick(dt);
+      if (failed) {
+        failed = false;
+        world->LoadScene(first);
+      }
+      if (!o.screenshot.empty() && frame + 1 >= screenshotFrame) {
+        if (!render->SaveScreenshot(o.screenshot)) status = 1;
+        break;
+      }
+    }
+  } catch (const engine::LoadError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    status = 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "herotrio: %s\n", e.what());
+    status = 1;
+  }
+  SDL_Quit();
+  return status;
 }
 
 }  // namespace app

@@ -20,7 +20,7 @@ struct RunResult {
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
-RunResult Run(const std::string& args) {
+RunResult RunGame(const std::string& args) {
   std::string errFile = ::testing::TempDir() + "runner_stderr.txt";
   std::string cmd = std::string(HEROTRIO_BINARY) + " --headless --assets " + Quote(HEROTRIO_ASSETS) + " " + args +
                     " 2>" + Quote(errFile) + " >/dev/null";
@@ -47,14 +47,14 @@ const std::string kScene = std::string("--scene-file ") + Quote(HEROTRIO_TEST_DA
 
 TEST(HeadlessRunner, SameSceneScriptAndSeedGiveIdenticalDumpAndTrace) {
   std::string common = kScene + " --seconds 3 --seed 4 --input " + Quote(HEROTRIO_TEST_DATA "/script.txt");
-  ASSERT_EQ(Run(common + " --dump " + Tmp("d1.json") + " --trace " + Tmp("t1.jsonl")).status, 0);
-  ASSERT_EQ(Run(common + " --dump " + Tmp("d2.json") + " --trace " + Tmp("t2.jsonl")).status, 0);
+  ASSERT_EQ(RunGame(common + " --dump " + Tmp("d1.json") + " --trace " + Tmp("t1.jsonl")).status, 0);
+  ASSERT_EQ(RunGame(common + " --dump " + Tmp("d2.json") + " --trace " + Tmp("t2.jsonl")).status, 0);
   EXPECT_EQ(Slurp(Tmp("d1.json")), Slurp(Tmp("d2.json")));
   EXPECT_EQ(Slurp(Tmp("t1.jsonl")), Slurp(Tmp("t2.jsonl")));
 }
 
 TEST(HeadlessRunner, DumpShowsObjectsBodiesAndStore) {
-  ASSERT_EQ(Run(kScene + " --frames 120 --store-set gold=25 --store-set volumeBG=0.5 --dump " + Tmp("d.json")).status, 0);
+  ASSERT_EQ(RunGame(kScene + " --frames 120 --store-set gold=25 --store-set volumeBG=0.5 --dump " + Tmp("d.json")).status, 0);
   engine::Json d = engine::Json::parse(Slurp(Tmp("d.json")));
   EXPECT_EQ(d["frame"], 120);
   EXPECT_EQ(d["scene"], "Falling");
@@ -73,7 +73,7 @@ TEST(HeadlessRunner, DumpShowsObjectsBodiesAndStore) {
 }
 
 TEST(HeadlessRunner, TraceHasInputLogAndSceneLines) {
-  ASSERT_EQ(Run(kScene + " --seconds 2 --input " + Quote(HEROTRIO_TEST_DATA "/script.txt") + " --trace " +
+  ASSERT_EQ(RunGame(kScene + " --seconds 2 --input " + Quote(HEROTRIO_TEST_DATA "/script.txt") + " --trace " +
                 Tmp("t.jsonl"))
                 .status,
             0);
@@ -95,7 +95,7 @@ TEST(HeadlessRunner, TraceHasInputLogAndSceneLines) {
 }
 
 TEST(HeadlessRunner, DumpAtWritesOneFileATime) {
-  ASSERT_EQ(Run(kScene + " --seconds 2 --dump " + Tmp("da.json") + " --dump-at 0.5,1.5").status, 0);
+  ASSERT_EQ(RunGame(kScene + " --seconds 2 --dump " + Tmp("da.json") + " --dump-at 0.5,1.5").status, 0);
   EXPECT_TRUE(std::filesystem::exists(Tmp("da.0.5.json")));
   EXPECT_TRUE(std::filesystem::exists(Tmp("da.1.5.json")));
   engine::Json early = engine::Json::parse(Slurp(Tmp("da.0.5.json")));
@@ -105,8 +105,8 @@ TEST(HeadlessRunner, DumpAtWritesOneFileATime) {
 TEST(HeadlessRunner, StoreFileIsKeptAndReused) {
   std::string store = Tmp("kept.sqlite");
   std::filesystem::remove(store);
-  ASSERT_EQ(Run(kScene + " --frames 2 --store " + store + " --store-set City_2=1").status, 0);
-  ASSERT_EQ(Run(kScene + " --frames 2 --store " + store + " --dump " + Tmp("ds.json")).status, 0);
+  ASSERT_EQ(RunGame(kScene + " --frames 2 --store " + store + " --store-set City_2=1").status, 0);
+  ASSERT_EQ(RunGame(kScene + " --frames 2 --store " + store + " --dump " + Tmp("ds.json")).status, 0);
   EXPECT_EQ(engine::Json::parse(Slurp(Tmp("ds.json")))["store"]["City_2"], 1);
 }
 
@@ -132,8 +132,8 @@ TEST(HeadlessRunner, BadLevelDataOrScriptExitsTwoWithOneLine) {
     SCOPED_TRACE(tc.what);
     std::string path = Tmp(tc.file);
     std::ofstream(path) << tc.content;
-    RunResult r = tc.asScript ? Run(kScene + " --frames 1 --input " + path)
-                              : Run("--scene-file " + path + " --frames 1");
+    RunResult r = tc.asScript ? RunGame(kScene + " --frames 1 --input " + path)
+                              : RunGame("--scene-file " + path + " --frames 1");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(tc.expected), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -141,7 +141,7 @@ TEST(HeadlessRunner, BadLevelDataOrScriptExitsTwoWithOneLine) {
 }
 
 TEST(HeadlessRunner, UnknownSceneNameExitsTwo) {
-  RunResult r = Run("--scene 'No Such Level' --frames 1");
+  RunResult r = RunGame("--scene 'No Such Level' --frames 1");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("No Such Level"), std::string::npos);
 }
