@@ -1,0 +1,99 @@
+#include "platform/render/render_system.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "picture.h"
+#include "platform/render/camera.h"
+#include "platform/render/painter.h"
+#include "platform/render/texture_cache.h"
+#include "platform/render/view.h"
+
+namespace engine::test {
+namespace {
+
+struct WindowCase {
+  int width, height;
+  Vec2 canvas;
+};
+
+class WindowShape : public ::testing::TestWithParam<WindowCase> {};
+
+// The world and the canvas keep the reference height; the width follows the window, so a
+// unit stays square and the middle of the world stays in the middle of the window.
+TEST_P(WindowShape, CanvasKeepsTheReferenceHeightAndTheWindowsAspect) {
+  const WindowCase& c = GetParam();
+  Picture p(HEROTRIO_TEST_DATA, c.width, c.height);
+  GameObject& cam = p.Add({{"name", "Camera"}, {"components", {{{"type", "Camera"}, {"backgroundColor", "#000000"}}}}});
+  p.Add({{"name", "Sprite"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "sprites/white.svg"}}}}});
+  EXPECT_EQ(p.render().canvasSize(), c.canvas);
+  EXPECT_EQ(ViewCanvasSize(p.world()), c.canvas);
+  Camera& camera = *cam.GetComponent<Camera>();
+  EXPECT_FLOAT_EQ(camera.HalfExtents().x, 5 * c.canvas.x / 720);
+  EXPECT_EQ(camera.WorldToCanvas({0, 0}), (Vec2{c.canvas.x / 2, 360}));
+  EXPECT_EQ(camera.WorldToCanvas({1, 5}), (Vec2{c.canvas.x / 2 + 72, 720}));
+  EXPECT_EQ(camera.CanvasToWorld({c.canvas.x / 2 + 72, 720}), (Vec2{1, 5}));
+  EXPECT_EQ(p.render().WindowToCanvas({0, 0}), (Vec2{0, 720}));
+  EXPECT_EQ(p.render().NormalizedToCanvas({1, 1}), (Vec2{c.canvas.x, 0}));
+  p.Capture();
+  // One unit is a tenth of the height across, wherever the middle is.
+  float unit = static_cast<float>(c.height) / 10;
+  int mid = c.width / 2, half = static_cast<int>(unit / 2);
+  EXPECT_TRUE(Near(p.At(mid - half + 2, c.height / 2), {255, 255, 255}));
+  EXPECT_TRUE(Near(p.At(mid + half + 2, c.height / 2), {0, 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowShape,
+                         ::testing::Values(WindowCase{1280, 720, {1280, 720}}, WindowCase{1600, 720, {1600, 720}},
+                                           WindowCase{1280, 1024, {900, 720}}, WindowCase{640, 360, {1280, 720}}));
+
+TEST(Screenshot, WritesThePictureAsAPng) {
+  Picture p(HEROTRIO_TEST_DATA, 320, 180);
+  p.Add({{"name", "Camera"}, {"components", {{{"type", "Camera"}, {"backgroundColor", "#204060"}}}}});
+  p.Frame();
+  std::string file = (std::filesystem::temp_directory_path() / "herotrio_render_shot.png").string();
+  ASSERT_TRUE(p.render().SaveScreenshot(file));
+  SDL_Surface* shot = IMG_Load(file.c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 320);
+  EXPECT_EQ(shot->h, 180);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+  const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+  EXPECT_TRUE(Near({px[0], px[1], px[2]}, {32, 64, 96}, 0));
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(shot);
+  std::filesystem::remove(file);
+}
+
+TEST(Screenshot, AnUnwritablePathFailsWithAWarning) {
+  Picture p(HEROTRIO_TEST_DATA, 320, 180);
+  EXPECT_FALSE(p.render().SaveScreenshot("/nonexistent-folder/shot.png"));
+}
+
+TEST(SvgRaster, BucketsGrowInEighthsOfTheirPowerOfTwo) {
+  struct Case {
+    float pixels;
+    int bucket;
+  } cases[] = {{0.2f, 1}, {10.5f, 11}, {16, 16}, {17, 18}, {72, 72}, {73, 80}, {100.8f, 104}, {130, 144}, {5000, 4096}};
+  for (const Case& c : cases) EXPECT_EQ(TextureCache::BucketSize(c.pixels), c.bucket) << c.pixels;
+}
+
+// A tween that grows a sprite a little every frame re-rasterises it only at bucket steps.
+TEST(SvgRaster, ASlowlyGrowingSpriteReusesItsRasterBetweenBuckets) {
+  Picture p(HEROTRIO_TEST_DATA);
+  GameObject& o = p.Add({{"name", "S"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "sprites/quads.svg"}}}}});
+  TextureCache& cache = p.render().painter().textures();
+  p.Capture();
+  EXPECT_EQ(cache.rasterCount(), 1u);
+  for (int i = 1; i <= 8; ++i) {
+    o.transform().SetLocalScale({1 + 0.01f * static_cast<float>(i), 1 + 0.01f * static_cast<float>(i)});
+    p.Capture();
+  }
+  // 72 -> 77.8 pixels: buckets 72 and 80.
+  EXPECT_EQ(cache.rasterCount(), 2u);
+}
+
+}  // namespace
+}  // namespace engine::test
