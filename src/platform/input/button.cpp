@@ -49,9 +49,15 @@ bool Button::receivesInput() const {
 }
 
 bool Button::HitRect(Rect& out) const {
-  const RectTransform* rect = GetComponent<RectTransform>();
-  if (!rect) return false;
-  out = rect->CanvasRect();
+  // A button without a rectangle of its own is hit where its Image is drawn: over its
+  // parent's rectangle. Without either it has no place on screen (keys only).
+  if (const RectTransform* rect = GetComponent<RectTransform>()) {
+    out = rect->CanvasRect();
+  } else if (ownImage()) {
+    out = ParentCanvasRect(gameObject());
+  } else {
+    return false;
+  }
   out.x -= hitPadding;
   out.y -= hitPadding;
   out.w += 2 * hitPadding;

@@ -52,7 +52,7 @@ class Button final : public Component {
   // it has one) drawn and a raycast target.
   bool receivesInput() const;
   // The rectangle touches hit, in canvas pixels: the art's rectangle grown by hitPadding.
-  // False when the object has no RectTransform.
+  // False when it has no place on screen.
   bool HitRect(Rect& out) const;
   bool ListensToKey(int sdlKeycode) const;
   bool ListensToPadButton(int sdlPadButton) const;

@@ -4,7 +4,6 @@
 
 #include "platform/core/world.h"
 #include "platform/input/button.h"
-#include "platform/input/ui_raycaster.h"
 
 namespace engine {
 
@@ -34,7 +33,7 @@ void PointerRouter::SetOver(Pointer& pointer, Button* button) {
 void PointerRouter::Down(PointerId id, Vec2 canvasPoint) {
   // A second down without an up (a lost event) starts over.
   if (IsDown(id)) Cancel(id);
-  Button* button = UiRaycaster::ButtonAt(world_, canvasPoint);
+  Button* button = raycaster_.ButtonAt(world_, canvasPoint);
   Pointer pointer{id, button ? button->handle<Button>() : Handle<Button>(), Handle<Button>()};
   pointers_.push_back(pointer);
   if (button) SetOver(pointers_.back(), button);
@@ -44,7 +43,7 @@ void PointerRouter::Move(PointerId id, Vec2 canvasPoint) {
   auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == id; });
   if (it == pointers_.end()) return;  // the mouse hovering: not a finger
   const size_t index = static_cast<size_t>(it - pointers_.begin());
-  Button* button = UiRaycaster::ButtonAt(world_, canvasPoint);
+  Button* button = raycaster_.ButtonAt(world_, canvasPoint);
   // Index access: callbacks never add pointers, but keep clear of iterator rules anyway.
   SetOver(pointers_[index], button);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/input/ui_raycaster.h"
 
 namespace engine {
 
@@ -64,6 +65,7 @@ class PointerRouter final {
   static void Leave(Button& button);
 
   World& world_;
+  UiRaycaster raycaster_;
   std::vector<Pointer> pointers_;
   std::vector<Pointer> lifting_;
   std::vector<Handle<Button>> scratch_;

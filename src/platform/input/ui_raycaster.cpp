@@ -27,28 +27,39 @@ bool UiRaycaster::TargetRect(const GameObject& object, Rect& out) {
   if (const Image* image = object.GetComponent<Image>()) {
     if (!image->enabled() || !image->raycastTarget()) return false;
     if (liveButton) return button->HitRect(out);
+    // Drawn over its own rectangle, or its parent's when it has none.
     const RectTransform* rect = object.GetComponent<RectTransform>();
-    if (!rect) return false;
-    out = rect->CanvasRect();
+    out = rect ? rect->CanvasRect() : ParentCanvasRect(object);
     return true;
   }
   return liveButton && button->HitRect(out);
 }
 
+int UiRaycaster::CanvasSequence(const Canvas* canvas) const {
+  for (const auto& [c, sequence] : canvases_) {
+    if (c == canvas) return sequence;
+  }
+  return -1;
+}
+
 Button* UiRaycaster::ButtonAt(const World& world, Vec2 canvasPoint) {
   GameObject* top = nullptr;
-  int topOrder = 0;
+  std::pair<int, int> topKey;  // canvas sortingOrder, canvas drawing sequence
+  canvases_.clear();
   world.ForEachObject([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
+    const Canvas* own = o.GetComponent<Canvas>();
+    if (own && own->isActiveAndEnabled()) canvases_.emplace_back(own, static_cast<int>(canvases_.size()));
     Rect rect;
     if (!TargetRect(o, rect) || !rect.Contains(canvasPoint)) return;
+    // Under a disabled canvas nothing is drawn.
     const Canvas* canvas = o.GetComponentInParent<Canvas>();
-    if (!canvas) return;
-    // Visited in hierarchy order: an equal sorting order means this one is drawn later.
-    const int order = canvas->sortingOrder();
-    if (!top || order >= topOrder) {
+    if (!canvas || !canvas->isActiveAndEnabled()) return;
+    const std::pair<int, int> key{canvas->sortingOrder(), CanvasSequence(canvas)};
+    // Visited in hierarchy order: within the same canvas a later object is drawn on top.
+    if (!top || key >= topKey) {
       top = &o;
-      topOrder = order;
+      topKey = key;
     }
   });
   return top ? HandlerOf(*top) : nullptr;

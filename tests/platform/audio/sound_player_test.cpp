@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct PlayerCase {
   const char* name;
   std::vector<Step> steps;
 };
+
+void PrintTo(const PlayerCase& c, std::ostream* os) { *os << c.name; }
 
 auto Play() { return [](AudioSource& s) { s.Play(); }; }
 auto Nothing() { return [](AudioSource&) {}; }

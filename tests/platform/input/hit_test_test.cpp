@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/input/ui_raycaster.h"
@@ -17,6 +18,8 @@ struct HitCase {
   Vec2 point;
   std::string expected;  // button name, or empty for none
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 
 const HitCase kCases[] = {
     {"InsideTheArt", [](UiScene& s) { s.AddButton("A", {100, 100, 50, 50}); }, {120, 120}, "A"},
@@ -103,6 +106,26 @@ const HitCase kCases[] = {
        s.AddPanel("Icon", {10, 10, 20, 20}, &b.gameObject());
      },
      {120, 120}, ""},
+    {"NestedCanvasIsALayerOverItsParentCanvas",
+     [](UiScene& s) {
+       GameObject& nested = s.AddCanvas("Nested", 0);
+       nested.SetParent(s.canvas);
+       s.AddButton("InNested", {100, 100, 50, 50}, &nested);
+       s.AddButton("LaterInParent", {100, 100, 50, 50});
+     },
+     {120, 120}, "InNested"},
+    {"DisabledCanvasShowsNothing",
+     [](UiScene& s) {
+       s.AddButton("A", {100, 100, 50, 50});
+       s.canvas->GetComponent<Canvas>()->SetEnabled(false);
+     },
+     {120, 120}, ""},
+    {"ImageWithoutRectangleCoversItsParent",
+     [](UiScene& s) {
+       s.AddButton("A", {100, 100, 50, 50});
+       s.world.CreateObject("Shade", s.canvas).AddComponent<Image>();
+     },
+     {120, 120}, ""},
     {"ButtonWithoutArtUsesItsRectangle",
      [](UiScene& s) { s.AddButton("Zone", {0, 0, 640, 720}, nullptr, false); }, {300, 300}, "Zone"},
     {"NothingOutsideACanvas",
@@ -114,7 +137,8 @@ class HitTest : public testing::TestWithParam<HitCase> {};
 TEST_P(HitTest, FindsTheTopmostButtonThatTakesTheTouch) {
   UiScene s;
   GetParam().build(s);
-  Button* hit = UiRaycaster::ButtonAt(s.world, GetParam().point);
+  UiRaycaster raycaster;
+  Button* hit = raycaster.ButtonAt(s.world, GetParam().point);
   EXPECT_EQ(hit ? hit->gameObject().name() : "", GetParam().expected);
 }
 

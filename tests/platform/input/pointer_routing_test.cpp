@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct Sequence {
   const char* name;
   std::vector<Step> steps;
 };
+
+void PrintTo(const Sequence& c, std::ostream* os) { *os << c.name; }
 
 void Build(UiScene& s) {
   s.AddButton("Left", {0, 0, 100, 100});
@@ -169,6 +172,8 @@ struct StaleCase {
   std::string log;
 };
 
+void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
+
 class StaleHold : public testing::TestWithParam<StaleCase> {};
 
 TEST_P(StaleHold, LetsGoOfThePointer) {
@@ -275,6 +280,8 @@ struct WindowKeyCase {
   bool toggles;
   std::string log;
 };
+
+void PrintTo(const WindowKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class WindowKeys : public testing::TestWithParam<WindowKeyCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/core/log.h"
 #include "ui_fixture.h"
 
@@ -65,6 +67,8 @@ struct MissingCase {
   std::string target;
   std::function<void(UiScene&)> change;
 };
+
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
 
 class MissingControl : public testing::TestWithParam<MissingCase> {};
 
