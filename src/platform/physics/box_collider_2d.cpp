@@ -1,0 +1,22 @@
+#include "platform/physics/box_collider_2d.h"
+
+#include "platform/core/codec.h"
+#include "platform/physics/shape_builder.h"
+
+namespace engine {
+
+HT_DEFINE_COMPONENT(BoxCollider2D)
+
+void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) { t.Field("size", &BoxCollider2D::size_); }
+
+void BoxCollider2D::SetSize(Vec2 size) {
+  size_ = size;
+  ShapeChanged();
+}
+
+void BoxCollider2D::BuildShapes(ShapeBuilder& builder) const {
+  Vec2 s = builder.scale();
+  builder.AddBox({offset_.x * s.x, offset_.y * s.y}, {size_.x * s.x * 0.5f, size_.y * s.y * 0.5f});
+}
+
+}  // namespace engine

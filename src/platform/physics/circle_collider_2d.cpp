@@ -1,0 +1,22 @@
+#include "platform/physics/circle_collider_2d.h"
+
+#include "platform/core/codec.h"
+#include "platform/physics/shape_builder.h"
+
+namespace engine {
+
+HT_DEFINE_COMPONENT(CircleCollider2D)
+
+void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) { t.Field("radius", &CircleCollider2D::radius_); }
+
+void CircleCollider2D::SetRadius(float radius) {
+  radius_ = radius;
+  ShapeChanged();
+}
+
+void CircleCollider2D::BuildShapes(ShapeBuilder& builder) const {
+  Vec2 s = builder.scale();
+  builder.AddCircle({offset_.x * s.x, offset_.y * s.y}, radius_ * builder.uniformScale());
+}
+
+}  // namespace engine

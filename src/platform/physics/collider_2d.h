@@ -1,0 +1,94 @@
+#pragma once
+// The base of every 2D collider: offset, trigger flag, friction and bounciness. A collider
+// joins the body of the nearest Rigidbody2D on its object or above it (placed by its transform
+// relative to that body), or a static body of its own when there is none. Its object's layer
+// decides what it touches. Enabling it starts contacts with what it already overlaps on the
+// next physics step; disabling, deactivating or removing it ends them at once.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class PhysicsSystem;
+class Rigidbody2D;
+class ShapeBuilder;
+
+// Axis-aligned box in world units.
+struct Bounds2D {
+  Vec2 min{}, max{};
+  Vec2 center() const { return (min + max) * 0.5f; }
+  Vec2 size() const { return max - min; }
+  Vec2 extents() const { return size() * 0.5f; }
+  bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+class Collider2D : public Component {
+  HT_COMPONENT(Collider2D, Component)
+
+ public:
+  ~Collider2D() override;
+
+  Vec2 offset() const { return offset_; }
+  void SetOffset(Vec2 offset);
+  bool isTrigger() const { return isTrigger_; }
+  void SetIsTrigger(bool trigger);
+  float friction() const { return friction_; }
+  void SetFriction(float friction);
+  float bounciness() const { return bounciness_; }
+  void SetBounciness(float bounciness);
+
+  // The body this collider belongs to; null when it stands alone (static).
+  Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
+  // World bounds of its shapes; empty at the object's position while it has none.
+  Bounds2D bounds() const;
+  bool OverlapPoint(Vec2 point) const;
+  // True while this collider is in contact with `other` (as of the last physics step).
+  bool IsTouching(const Collider2D& other) const;
+  bool IsTouchingLayers(uint32_t layerMask = 0xFFFFFFFFu) const;
+
+  // Order of creation; contacts are reported in this order.
+  uint32_t serial() const { return serial_; }
+  // True while the collider has shapes in the physics world.
+  bool simulated() const { return !fixtures_.empty(); }
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ protected:
+  Collider2D() = default;
+  // Emits this collider's shapes, in its object's local space scaled by the builder's scale.
+  virtual void BuildShapes(ShapeBuilder& builder) const = 0;
+  // Call after changing what BuildShapes emits.
+  void ShapeChanged();
+
+  Vec2 offset_{};
+  bool isTrigger_ = false;
+  float friction_ = 0.4f;
+  float bounciness_ = 0;
+
+ private:
+  friend class PhysicsSystem;
+  friend class ContactTracker;
+
+  PhysicsSystem* system_ = nullptr;
+  uint32_t serial_ = 0;
+  uint32_t objectId_ = 0;
+  bool live_ = false;     // enabled and active, as the physics world knows it
+  int liveIndex_ = -1;    // place in the system's list of live colliders
+  b2Body* body_ = nullptr;
+  bool ownsBody_ = false;  // a static body made for this collider alone
+  Rigidbody2D* rigidbody_ = nullptr;
+  std::vector<b2Fixture*> fixtures_;
+  Vec2 builtScale_{1, 1};
+};
+
+}  // namespace engine

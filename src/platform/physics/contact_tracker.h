@@ -1,0 +1,94 @@
+#pragma once
+// Contacts between colliders, step by step. Box2D gives the solid contacts; trigger overlaps
+// are found here from its broad phase, because Box2D makes no contact at all between two
+// bodies that are not dynamic (a kinematic bullet in a kinematic enemy's trigger). Each step's
+// contacts are compared with the last step's to report enter, stay and exit, after the world
+// step, so that the game's callbacks may create, move and remove bodies.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/physics/collision_2d.h"
+
+class b2World;
+class b2Fixture;
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class Project;
+
+class ContactTracker final {
+ public:
+  ContactTracker();
+  ~ContactTracker();
+
+  // After a world step: this step's contacts against the last step's.
+  void Update(b2World& world, const Project& project, std::span<Collider2D* const> live);
+  // Calls enter, stay and exit on the components of both objects of every changed contact.
+  void Dispatch();
+  // `c` leaves the world: its contacts end now, with exit calls unless `notify` is false.
+  void EndContacts(Collider2D& c, bool notify);
+  // `c` is going away: no pending call may name it.
+  void Forget(const Collider2D& c);
+  // While scenes unload nobody hears about the contacts they take with them.
+  void SetSilent(bool silent) { silent_ = silent; }
+
+  bool Touching(const Collider2D& a, const Collider2D& b) const;
+  bool TouchingLayers(const Collider2D& c, uint32_t layerMask) const;
+  size_t size() const { return contacts_.size(); }
+
+ private:
+  class TriggerQuery;
+
+  struct Pair {
+    uint64_t key = 0;
+    Collider2D* a = nullptr;  // the older collider
+    Collider2D* b = nullptr;
+    bool trigger = false;
+    bool enteredA = false;  // each side hears of the end only if it heard of the start
+    bool enteredB = false;
+    int pointCount = 0;
+    Vec2 normal{};  // from a towards b
+    std::array<Vec2, Collision2D::kMaxContacts> points{};
+    std::array<float, Collision2D::kMaxContacts> separations{};
+  };
+  enum class Phase : uint8_t { Enter, Stay, Exit };
+  struct Event {
+    Phase phase = Phase::Enter;
+    bool trigger = false;
+    uint64_t key = 0;
+    Collider2D* a = nullptr;
+    Collider2D* b = nullptr;
+  };
+
+  static uint64_t Key(const Collider2D& a, const Collider2D& b);
+  static Pair MakePair(Collider2D& x, Collider2D& y, bool trigger);
+  void GatherSolid(b2World& world);
+  void GatherTriggers(const b2World& world, const Project& project, std::span<Collider2D* const> live);
+  void SortAndMerge();
+  void Diff();
+  Pair* Find(uint64_t key);
+  const Pair* Find(uint64_t key) const;
+
+  void DeliverExit(const Pair& pair);
+  void DeliverSide(Phase phase, const Pair& pair, bool sideA);
+  void DeliverToObject(GameObject& object, Phase phase, const Pair& pair, Collider2D& other,
+                       const Collision2D* collision);
+  Collision2D MakeCollision(const Pair& pair, bool sideA) const;
+
+  std::vector<Pair> contacts_;  // sorted by key
+  std::vector<Pair> current_;
+  std::vector<Event> events_;
+  std::deque<std::vector<Pair>> ended_;  // one list per nesting level of EndContacts
+  size_t endDepth_ = 0;
+  std::unique_ptr<TriggerQuery> query_;
+  bool silent_ = false;
+};
+
+}  // namespace engine

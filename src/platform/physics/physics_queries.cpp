@@ -1,0 +1,250 @@
+// Ray casts and overlap tests of PhysicsSystem.
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/box2d.h>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_system.h"
+
+namespace engine {
+namespace {
+
+// Long enough to cross any level; Box2D needs an end point.
+constexpr float kLongestRay = 100000.0f;
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+// One hit per collider, the nearest.
+void KeepHit(std::vector<RaycastHit2D>& hits, const RaycastHit2D& hit) {
+  for (RaycastHit2D& h : hits) {
+    if (h.collider != hit.collider) continue;
+    if (hit.fraction < h.fraction) h = hit;
+    return;
+  }
+  hits.push_back(hit);
+}
+
+class RayCollector final : public b2RayCastCallback {
+ public:
+  using Accept = bool (*)(const void* ctx, const Collider2D& c, Vec2 normal);
+  RayCollector(std::vector<RaycastHit2D>& hits, float length, Accept accept, const void* ctx)
+      : hits_(hits), length_(length), accept_(accept), ctx_(ctx) {}
+
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    Collider2D* c = ColliderOf(fixture);
+    if (!c || !accept_(ctx_, *c, {normal.x, normal.y})) return -1;
+    KeepHit(hits_, {c, {point.x, point.y}, {normal.x, normal.y}, fraction * length_, fraction});
+    return 1;
+  }
+
+ private:
+  std::vector<RaycastHit2D>& hits_;
+  float length_;
+  Accept accept_;
+  const void* ctx_;
+};
+
+// Shapes under a point: a ray starting inside a collider hits it where it starts.
+class StartCollector final : public b2QueryCallback {
+ public:
+  StartCollector(std::vector<RaycastHit2D>& hits, Vec2 origin, Vec2 back, RayCollector::Accept accept,
+                 const void* ctx)
+      : hits_(hits), origin_(origin), back_(back), accept_(accept), ctx_(ctx) {}
+
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider2D* c = ColliderOf(fixture);
+    if (!c || !fixture->TestPoint({origin_.x, origin_.y}) || !accept_(ctx_, *c, back_)) return true;
+    KeepHit(hits_, {c, origin_, back_, 0, 0});
+    return true;
+  }
+
+ private:
+  std::vector<RaycastHit2D>& hits_;
+  Vec2 origin_, back_;
+  RayCollector::Accept accept_;
+  const void* ctx_;
+};
+
+// Colliders whose shapes overlap a query shape (or contain a point when `shape` is null).
+class OverlapCollector final : public b2QueryCallback {
+ public:
+  using Accept = bool (*)(const void* ctx, const Collider2D& c);
+  OverlapCollector(std::vector<Collider2D*>& out, const b2Shape* shape, const b2Transform& xf, Vec2 point,
+                   Accept accept, const void* ctx)
+      : out_(out), shape_(shape), xf_(xf), point_(point), accept_(accept), ctx_(ctx) {}
+
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider2D* c = ColliderOf(fixture);
+    if (!c || !accept_(ctx_, *c)) return true;
+    bool hit = shape_ ? b2TestOverlap(shape_, 0, fixture->GetShape(), 0, xf_, fixture->GetBody()->GetTransform())
+                      : fixture->TestPoint({point_.x, point_.y});
+    if (hit) out_.push_back(c);
+    return true;
+  }
+
+ private:
+  std::vector<Collider2D*>& out_;
+  const b2Shape* shape_;
+  b2Transform xf_;
+  Vec2 point_;
+  Accept accept_;
+  const void* ctx_;
+};
+
+struct FilterContext {
+  const PhysicsSystem* system;
+  const ContactFilter2D* filter;
+};
+
+bool Nearer(const RaycastHit2D& a, const RaycastHit2D& b) {
+  if (a.fraction != b.fraction) return a.fraction < b.fraction;
+  return a.collider->serial() < b.collider->serial();
+}
+
+}  // namespace
+
+bool PhysicsSystem::Passes(const ContactFilter2D& filter, const Collider2D& c) const {
+  if (!filter.PassesTrigger(c.isTrigger())) return false;
+  if (!filter.PassesLayer(c.gameObject().layer())) return false;
+  return !filter.useDepth || filter.PassesDepth(c.transform().position3().z);
+}
+
+ContactFilter2D PhysicsSystem::MaskFilter(LayerMask mask) const {
+  ContactFilter2D f;
+  f.SetLayerMask(mask);
+  f.useTriggers = queriesHitTriggers_;
+  return f;
+}
+
+void PhysicsSystem::CastInto(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
+                             std::vector<RaycastHit2D>& hits) const {
+  hits.clear();
+  Vec2 dir = direction.Normalized();
+  if (dir.SqrMagnitude() == 0 || !(distance >= 0)) return;
+  float length = std::min(distance, kLongestRay);
+  FilterContext ctx{this, &filter};
+  RayCollector::Accept accept = [](const void* p, const Collider2D& c, Vec2 normal) {
+    const auto* fc = static_cast<const FilterContext*>(p);
+    return fc->system->Passes(*fc->filter, c) && fc->filter->PassesNormal(normal);
+  };
+  StartCollector inside(hits, origin, -dir, accept, &ctx);
+  b2AABB at;
+  at.lowerBound = {origin.x - b2_linearSlop, origin.y - b2_linearSlop};
+  at.upperBound = {origin.x + b2_linearSlop, origin.y + b2_linearSlop};
+  world_->QueryAABB(&inside, at);
+  if (length > 0) {
+    RayCollector along(hits, length, accept, &ctx);
+    Vec2 end = origin + dir * length;
+    world_->RayCast(&along, {origin.x, origin.y}, {end.x, end.y});
+  }
+  std::sort(hits.begin(), hits.end(), Nearer);
+}
+
+RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
+  CastInto(origin, direction, distance, MaskFilter(mask), hitScratch_);
+  return hitScratch_.empty() ? RaycastHit2D{} : hitScratch_.front();
+}
+
+int PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, const ContactFilter2D& filter,
+                           std::span<RaycastHit2D> results, float distance) const {
+  CastInto(origin, direction, distance, filter, hitScratch_);
+  size_t n = std::min(results.size(), hitScratch_.size());
+  std::copy_n(hitScratch_.begin(), n, results.begin());
+  return static_cast<int>(n);
+}
+
+void PhysicsSystem::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                               std::vector<RaycastHit2D>& results) const {
+  CastInto(origin, direction, distance, MaskFilter(mask), results);
+}
+
+std::vector<RaycastHit2D> PhysicsSystem::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                    LayerMask mask) const {
+  std::vector<RaycastHit2D> hits;
+  RaycastAll(origin, direction, distance, mask, hits);
+  return hits;
+}
+
+// ---- overlaps ---------------------------------------------------------------------------
+
+void PhysicsSystem::OverlapInto(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter) const {
+  colliderScratch_.clear();
+  FilterContext ctx{this, &filter};
+  OverlapCollector::Accept accept = [](const void* p, const Collider2D& c) {
+    const auto* fc = static_cast<const FilterContext*>(p);
+    return fc->system->Passes(*fc->filter, c);
+  };
+  OverlapCollector collector(colliderScratch_, &shape, xf, {}, accept, &ctx);
+  b2AABB box;
+  shape.ComputeAABB(&box, xf, 0);
+  world_->QueryAABB(&collector, box);
+}
+
+void PhysicsSystem::PointInto(Vec2 point, const ContactFilter2D& filter) const {
+  colliderScratch_.clear();
+  FilterContext ctx{this, &filter};
+  OverlapCollector::Accept accept = [](const void* p, const Collider2D& c) {
+    const auto* fc = static_cast<const FilterContext*>(p);
+    return fc->system->Passes(*fc->filter, c);
+  };
+  b2Transform none;
+  none.SetIdentity();
+  OverlapCollector collector(colliderScratch_, nullptr, none, point, accept, &ctx);
+  b2AABB box;
+  box.lowerBound = {point.x - b2_linearSlop, point.y - b2_linearSlop};
+  box.upperBound = {point.x + b2_linearSlop, point.y + b2_linearSlop};
+  world_->QueryAABB(&collector, box);
+}
+
+// Sorts the found colliders by age, one entry each, and copies what fits.
+int PhysicsSystem::CopyColliders(std::span<Collider2D*> results) const {
+  auto& v = colliderScratch_;
+  std::sort(v.begin(), v.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  size_t n = std::min(results.size(), v.size());
+  std::copy_n(v.begin(), n, results.begin());
+  return static_cast<int>(n);
+}
+
+int PhysicsSystem::OverlapBox(Vec2 center, Vec2 size, float angle, const ContactFilter2D& filter,
+                              std::span<Collider2D*> results) const {
+  b2PolygonShape box;
+  box.SetAsBox(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f);
+  box.m_radius = 0;
+  b2Transform xf({center.x, center.y}, b2Rot(angle * kDegToRad));
+  OverlapInto(box, xf, filter);
+  return CopyColliders(results);
+}
+
+int PhysicsSystem::OverlapCircle(Vec2 center, float radius, const ContactFilter2D& filter,
+                                 std::span<Collider2D*> results) const {
+  b2CircleShape circle;
+  circle.m_radius = std::fabs(radius);
+  b2Transform xf({center.x, center.y}, b2Rot(0));
+  OverlapInto(circle, xf, filter);
+  return CopyColliders(results);
+}
+
+Collider2D* PhysicsSystem::OverlapBox(Vec2 center, Vec2 size, float angle, LayerMask mask) const {
+  Collider2D* found = nullptr;
+  OverlapBox(center, size, angle, MaskFilter(mask), std::span<Collider2D*>(&found, 1));
+  return found;
+}
+
+Collider2D* PhysicsSystem::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
+  Collider2D* found = nullptr;
+  OverlapCircle(center, radius, MaskFilter(mask), std::span<Collider2D*>(&found, 1));
+  return found;
+}
+
+Collider2D* PhysicsSystem::OverlapPoint(Vec2 point, LayerMask mask) const {
+  PointInto(point, MaskFilter(mask));
+  Collider2D* found = nullptr;
+  CopyColliders(std::span<Collider2D*>(&found, 1));
+  return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#pragma once
+// The 2D physics world (Box2D underneath). Once per physics step it steps the bodies, writes
+// the poses of moving bodies back to their transforms, then reports trigger and collision
+// contacts (enter, stay, exit) to every component of the objects involved, in the order the
+// colliders were made. Queries see the world as it is now: a transform set by code has
+// already moved its bodies. Add it to the world before loading scenes:
+//   world.AddSystem(std::make_unique<PhysicsSystem>(world));
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/asset_refs.h"
+#include "platform/core/math.h"
+#include "platform/core/system.h"
+#include "platform/physics/contact_filter_2d.h"
+#include "platform/physics/raycast_hit_2d.h"
+
+class b2World;
+class b2Body;
+class b2Shape;
+struct b2Transform;
+
+namespace engine {
+
+class Collider2D;
+class ContactTracker;
+class LayerFilter;
+class Rigidbody2D;
+class Transform;
+class World;
+
+class PhysicsSystem final : public System {
+ public:
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  static constexpr LayerMask kAllLayers{0xFFFFFFFFu};
+
+  explicit PhysicsSystem(World& world);
+  ~PhysicsSystem() override;
+  PhysicsSystem(const PhysicsSystem&) = delete;
+  PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+  Vec2 gravity() const;
+  void SetGravity(Vec2 gravity);
+  // Whether the queries that take no filter see trigger colliders (they do unless told).
+  bool queriesHitTriggers() const { return queriesHitTriggers_; }
+  void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+
+  // ---- queries -------------------------------------------------------------------------
+  // A ray that starts inside a collider hits it at distance 0. Hits are nearest first.
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity, LayerMask mask = kAllLayers) const;
+  // At most results.size() hits through the filter, nearest first; returns how many.
+  int Raycast(Vec2 origin, Vec2 direction, const ContactFilter2D& filter, std::span<RaycastHit2D> results,
+              float distance = kInfinity) const;
+  // Every hit, nearest first, into `results` (its storage is reused).
+  void RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask, std::vector<RaycastHit2D>& results) const;
+  std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                                       LayerMask mask = kAllLayers) const;
+
+  // Overlaps give colliders in the order they were made. `angle` in degrees.
+  Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle, LayerMask mask = kAllLayers) const;
+  int OverlapBox(Vec2 center, Vec2 size, float angle, const ContactFilter2D& filter,
+                 std::span<Collider2D*> results) const;
+  Collider2D* OverlapCircle(Vec2 center, float radius, LayerMask mask = kAllLayers) const;
+  int OverlapCircle(Vec2 center, float radius, const ContactFilter2D& filter, std::span<Collider2D*> results) const;
+  Collider2D* OverlapPoint(Vec2 point, LayerMask mask = kAllLayers) const;
+
+  // ---- engine hooks --------------------------------------------------------------------
+  void BeginFrame(World&) override;
+  void PhysicsStep(World&, float dt) override;
+  void TransformChanged(GameObject& object) override;
+  void LayerChanged(GameObject& object) override;
+  void ScenesUnloading(World&) override;
+
+  // Contacts as of the last step (tests and benchmarks).
+  size_t contactCount() const;
+  // The Box2D world underneath (benchmarks, debug drawing).
+  b2World& box2d() { return *world_; }
+
+ private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+  friend class ContactTracker;
+
+  struct ObjectEntry {
+    Rigidbody2D* body = nullptr;
+    std::vector<Collider2D*> colliders;
+  };
+
+  // Calls from the components.
+  void ColliderAwake(Collider2D& c);
+  void ColliderEnabled(Collider2D& c);
+  void ColliderDisabled(Collider2D& c);
+  void ColliderDestroyed(Collider2D& c);
+  void ColliderShapeChanged(Collider2D& c);
+  void BodyAwake(Rigidbody2D& rb);
+  void BodyEnabled(Rigidbody2D& rb);
+  void BodyDisabled(Rigidbody2D& rb);
+  void BodyDestroyed(Rigidbody2D& rb);
+  void UpdateMass(Rigidbody2D& rb);
+
+  // Which body a collider belongs to, and putting its shapes there.
+  Rigidbody2D* OwnerOf(const GameObject& object) const;
+  void Attach(Collider2D& c);
+  void Detach(Collider2D& c);
+  void BuildFixtures(Collider2D& c);
+  void RehomeUnder(const GameObject& root);
+  void RemoveLive(Collider2D& c);
+
+  // Keeping bodies and transforms together.
+  void SyncSubtree(const GameObject& top, GameObject& object);
+  void SyncObject(const GameObject& top, GameObject& object, ObjectEntry& entry);
+  void BeginStep(float dt);
+  void FinishMoves();
+  void WriteBackPoses();
+
+  // Query helpers (physics_queries.cpp).
+  bool Passes(const ContactFilter2D& filter, const Collider2D& c) const;
+  void CastInto(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
+                std::vector<RaycastHit2D>& hits) const;
+  void OverlapInto(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter) const;
+  void PointInto(Vec2 point, const ContactFilter2D& filter) const;
+  int CopyColliders(std::span<Collider2D*> results) const;
+  ContactFilter2D MaskFilter(LayerMask mask) const;
+
+  World& engine_;
+  std::unique_ptr<LayerFilter> filter_;
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<ContactTracker> tracker_;
+  std::unordered_map<uint32_t, ObjectEntry> objects_;  // by object id
+  std::vector<Collider2D*> liveColliders_;
+  std::vector<Rigidbody2D*> liveBodies_;
+  std::vector<Collider2D*> rehomeScratch_;
+  mutable std::vector<RaycastHit2D> hitScratch_;
+  mutable std::vector<Collider2D*> colliderScratch_;
+  const GameObject* writingBack_ = nullptr;
+  uint32_t nextSerial_ = 1;
+  bool queriesHitTriggers_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+// Ray casts and overlaps see the world as it is now, through layer masks and filters.
+
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include "physics_test_support.h"
+#include "platform/physics/capsule_collider_2d.h"
+#include "platform/physics/edge_collider_2d.h"
+#include "platform/physics/polygon_collider_2d.h"
+
+namespace {
+
+using engine::Collider2D;
+using engine::ContactFilter2D;
+using engine::GameObject;
+using engine::LayerMask;
+using engine::RaycastHit2D;
+using engine::RigidbodyType2D;
+using engine::Vec2;
+using physics_test::PhysicsWorld;
+
+class Queries : public testing::Test {
+ protected:
+  // Three unit boxes on the x axis, made out of distance order.
+  void Row() {
+    for (auto [name, x] : {std::pair{"Far", 8.0f}, {"Near", 3.0f}, {"Middle", 5.0f}}) {
+      GameObject& o = w.Object(name, {x, 0});
+      w.Box(o, {1, 1});
+    }
+  }
+  LayerMask Mask(const char* layer) const { return {1u << w.Layer(layer)}; }
+
+  PhysicsWorld w;
+};
+
+TEST_F(Queries, RaycastGivesTheNearestHit) {
+  Row();
+  RaycastHit2D hit = w.physics->Raycast({0, 0}, {1, 0}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.gameObject()->name(), "Near");
+  EXPECT_NEAR(hit.point.x, 2.5f, 1e-5);
+  EXPECT_NEAR(hit.normal.x, -1, 1e-5);
+  EXPECT_NEAR(hit.distance, 2.5f, 1e-5);
+  EXPECT_NEAR(hit.fraction, 0.25f, 1e-5);
+  EXPECT_FALSE(w.physics->Raycast({0, 0}, {1, 0}, 2.4f));
+  EXPECT_FALSE(w.physics->Raycast({0, 0}, {-1, 0}));
+}
+
+TEST_F(Queries, RaycastAllIsSortedByDistanceWithOneHitPerCollider) {
+  Row();
+  GameObject& pill = w.Object("Pill", {11, 0});
+  pill.AddComponent<engine::CapsuleCollider2D>();  // three shapes, one collider
+  std::vector<RaycastHit2D> hits = w.physics->RaycastAll({0, 0}, {1, 0}, 20);
+  ASSERT_EQ(hits.size(), 4u);
+  EXPECT_EQ(hits[0].gameObject()->name(), "Near");
+  EXPECT_EQ(hits[1].gameObject()->name(), "Middle");
+  EXPECT_EQ(hits[2].gameObject()->name(), "Far");
+  EXPECT_EQ(hits[3].gameObject()->name(), "Pill");
+  EXPECT_NEAR(hits[3].distance, 10.75f, 1e-4);
+}
+
+TEST_F(Queries, FilteredRaycastFillsAtMostTheBuffer) {
+  Row();
+  std::array<RaycastHit2D, 2> buffer;
+  EXPECT_EQ(w.physics->Raycast({0, 0}, {1, 0}, ContactFilter2D{}, buffer, 20), 2);
+  EXPECT_EQ(buffer[0].gameObject()->name(), "Near");
+  EXPECT_EQ(buffer[1].gameObject()->name(), "Middle");
+}
+
+TEST_F(Queries, LayerMasksAndTriggerUse) {
+  GameObject& pickup = w.Object("Pickup", {2, 0});
+  pickup.SetLayer(w.Layer("Items"));
+  w.Box(pickup, {1, 1}, true);
+  GameObject& wall = w.Object("Wall", {4, 0});
+  wall.SetLayer(w.Layer("Ground"));
+  w.Box(wall, {1, 1});
+  std::array<RaycastHit2D, 3> buffer;
+  // Plain casts see triggers; filters leave them out unless asked.
+  EXPECT_EQ(w.physics->Raycast({0, 0}, {1, 0}).gameObject()->name(), "Pickup");
+  ASSERT_EQ(w.physics->Raycast({0, 0}, {1, 0}, ContactFilter2D{}, buffer), 1);
+  EXPECT_EQ(buffer[0].gameObject()->name(), "Wall");
+  EXPECT_EQ(w.physics->Raycast({0, 0}, {1, 0}, ContactFilter2D::NoFilter(), buffer), 2);
+  EXPECT_EQ(w.physics->Raycast({0, 0}, {1, 0}, 10, Mask("Ground")).gameObject()->name(), "Wall");
+  EXPECT_FALSE(w.physics->Raycast({0, 0}, {1, 0}, 10, Mask("Enemy")));
+}
+
+struct NormalCase {
+  const char* name;
+  Vec2 origin, direction;
+  bool expectHit;
+};
+
+class NormalAngleFilter : public testing::TestWithParam<NormalCase> {};
+
+TEST_P(NormalAngleFilter, KeepsOnlySurfacesFacingTheRange) {
+  PhysicsWorld w;
+  w.Ground("Ground", -5, 5, 0);
+  GameObject& wall = w.Object("Wall", {3, 2});
+  w.Box(wall, {1, 4});
+  ContactFilter2D groundOnly;
+  groundOnly.SetNormalAngle(45, 135);
+  std::array<RaycastHit2D, 3> buffer;
+  const NormalCase& c = GetParam();
+  EXPECT_EQ(w.physics->Raycast(c.origin, c.direction, groundOnly, buffer, 5) > 0, c.expectHit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, NormalAngleFilter,
+                         testing::Values(NormalCase{"FloorFromAbove", {0, 1}, {0, -1}, true},
+                                         NormalCase{"WallFacingLeft", {0, 2}, {1, 0}, false},
+                                         NormalCase{"WallTop", {3, 5}, {0, -1}, true}),
+                         [](const testing::TestParamInfo<NormalCase>& i) { return std::string(i.param.name); });
+
+TEST_F(Queries, ARayStartingInsideHitsAtItsOrigin) {
+  GameObject& o = w.Object("Box", {0, 0});
+  w.Box(o, {2, 2});
+  RaycastHit2D hit = w.physics->Raycast({0.2f, 0}, {1, 0}, 5);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.distance, 0);
+  EXPECT_EQ(hit.point.x, 0.2f);
+  EXPECT_NEAR(hit.normal.x, -1, 1e-6);
+  // On the edge counts as inside too.
+  EXPECT_EQ(w.physics->Raycast({1, 0}, {1, 0}, 5).distance, 0);
+}
+
+TEST_F(Queries, OverlapsReturnCollidersInTheOrderTheyWereMade) {
+  GameObject& c = w.Object("C", {0.5f, 0});
+  w.Box(c, {1, 1});
+  GameObject& a = w.Object("A", {-0.5f, 0});
+  a.AddComponent<engine::CircleCollider2D>();
+  GameObject& enemy = w.Object("Enemy", {0, 0.5f});
+  enemy.SetLayer(w.Layer("Enemy"));
+  w.Box(enemy, {1, 1});
+  std::array<Collider2D*, 2> two{};
+  EXPECT_EQ(w.physics->OverlapBox({0, 0}, {1, 1}, 0, ContactFilter2D{}, two), 2);
+  EXPECT_EQ(&two[0]->gameObject(), &c);
+  EXPECT_EQ(&two[1]->gameObject(), &a);
+  ContactFilter2D enemies;
+  enemies.SetLayerMask(Mask("Enemy"));
+  EXPECT_EQ(w.physics->OverlapCircle({0, 0}, 0.2f, enemies, two), 1);
+  EXPECT_EQ(&two[0]->gameObject(), &enemy);
+  EXPECT_EQ(w.physics->OverlapCircle({5, 0}, 1, ContactFilter2D{}, two), 0);
+  EXPECT_EQ(&w.physics->OverlapPoint({-0.8f, 0})->gameObject(), &a);
+}
+
+TEST_F(Queries, OverlapBoxTurnsByItsAngle) {
+  GameObject& corner = w.Object("Corner", {0.9f, 0.9f});
+  w.Box(corner, {0.2f, 0.2f});
+  EXPECT_NE(w.physics->OverlapBox({0, 0}, {2, 2}, 0), nullptr);
+  EXPECT_EQ(w.physics->OverlapBox({0, 0}, {2, 2}, 45), nullptr);
+}
+
+// Queries straight after a change, with no physics step between.
+TEST_F(Queries, SeeTransformLayerAndEnableChangesAtOnce) {
+  GameObject& crate = w.Object("Crate", {3, 0});
+  w.Body(crate, RigidbodyType2D::Kinematic);
+  Collider2D& box = w.Box(crate, {1, 1});
+  GameObject& lid = w.Object("Lid", {0, 3}, &crate);  // part of the crate's body
+  w.Box(lid, {1, 1});
+  GameObject& platform = w.Object("Platform", {3, 6});  // no bodies: static colliders
+  GameObject& step = w.Object("Step", {0, 3}, &platform);
+  w.Box(step, {1, 1});
+
+  crate.transform().SetPosition({6, 0});
+  platform.transform().SetPosition({6, 6});
+  EXPECT_NEAR(w.physics->Raycast({0, 0}, {1, 0}).distance, 5.5f, 1e-5);
+  EXPECT_NEAR(w.physics->Raycast({0, 3}, {1, 0}).distance, 5.5f, 1e-5);
+  EXPECT_NEAR(w.physics->Raycast({0, 9}, {1, 0}).distance, 5.5f, 1e-5);
+
+  crate.SetLayer(w.Layer("Enemy"));
+  EXPECT_TRUE(w.physics->Raycast({0, 0}, {1, 0}, 10, Mask("Enemy")));
+  box.SetEnabled(false);
+  EXPECT_FALSE(w.physics->Raycast({0, 0}, {1, 0}, 10));
+}
+
+TEST_F(Queries, ChildCollidersSitWhereTheirTransformPutsThemOnTheBody) {
+  GameObject& hero = w.Object("Hero", {0, 0});
+  hero.transform().SetRotation(90);
+  w.Body(hero, RigidbodyType2D::Dynamic);
+  GameObject& arm = w.Object("Arm", {2, 0}, &hero);  // 2 along the hero's right, which points up
+  arm.transform().SetLocalScale({2, 2});
+  Collider2D& box = w.Box(arm, {1, 1});
+  EXPECT_EQ(box.attachedRigidbody(), hero.GetComponent<engine::Rigidbody2D>());
+  engine::Bounds2D b = box.bounds();
+  EXPECT_NEAR(b.center().x, 0, 1e-4);
+  EXPECT_NEAR(b.center().y, 2, 1e-4);
+  EXPECT_NEAR(b.size().x, 2, 0.03);  // scaled by 2, plus the shape's skin
+  EXPECT_NEAR(w.physics->Raycast({0, 5}, {0, -1}).point.y, 3, 1e-4);
+  // Moving the child alone against its body reshapes it on the body.
+  arm.transform().SetLocalPosition({4, 0});
+  EXPECT_NEAR(w.physics->Raycast({0, 6}, {0, -1}).point.y, 5, 1e-4);
+}
+
+TEST_F(Queries, CapsulePolygonAndEdgeShapes) {
+  GameObject& pill = w.Object("Pill", {0, 0});
+  auto* capsule = pill.AddComponent<engine::CapsuleCollider2D>();
+  capsule->SetSize({1, 3});
+  EXPECT_NEAR(w.physics->Raycast({0, 5}, {0, -1}).point.y, 1.5f, 1e-4);
+  EXPECT_NEAR(w.physics->Raycast({-5, 0}, {1, 0}).point.x, -0.5f, 1e-4);
+  // Past the straight side, the round end curves away.
+  EXPECT_NEAR(w.physics->Raycast({-5, 1.4f}, {1, 0}).point.x, -0.3f, 1e-4);
+
+  // An L: the notch at the top right is empty.
+  GameObject& ell = w.Object("Ell", {10, 0});
+  ell.AddComponent<engine::PolygonCollider2D>()->SetPoints({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});
+  EXPECT_NEAR(w.physics->Raycast({12, 5}, {0, -1}).point.y, 1, 1e-4);
+  EXPECT_NEAR(w.physics->Raycast({10.5f, 5}, {0, -1}).point.y, 3, 1e-4);
+
+  GameObject& rail = w.Object("Rail", {20, 0});
+  rail.AddComponent<engine::EdgeCollider2D>()->SetPoints({{-1, 0}, {0, 0.5f}, {1, 0}});
+  EXPECT_NEAR(w.physics->Raycast({20, 2}, {0, -1}).point.y, 0.5f, 1e-4);
+  EXPECT_NEAR(w.physics->Raycast({20, -2}, {0, 1}).point.y, 0.5f, 1e-4);  // solid from below too
+}
+
+}  // namespace
