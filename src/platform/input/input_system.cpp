@@ -93,8 +93,7 @@ void InputSystem::HandleMouse(const SDL_Event& event) {
   if (event.type == SDL_MOUSEMOTION) {
     // Touches also arrive as fingers; their mouse copies would count twice.
     if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-    const Vec2 p = WindowToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-    queue_.push_back({Queued::Kind::Move, kMouse, p, {}});
+    QueueMove(kMouse, WindowToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
     return;
   }
   if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
@@ -108,10 +107,25 @@ void InputSystem::HandleFinger(const SDL_Event& event) {
   if (f.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse's own touch copies
   const PointerId id{PointerId::Kind::Finger, static_cast<int64_t>(f.touchId), static_cast<int64_t>(f.fingerId)};
   const Vec2 p = NormalizedToCanvas(f.x, f.y);
-  Queued::Kind kind = Queued::Kind::Move;
-  if (event.type == SDL_FINGERDOWN) kind = Queued::Kind::Down;
-  if (event.type == SDL_FINGERUP) kind = Queued::Kind::Up;
-  queue_.push_back({kind, id, p, {}});
+  if (event.type == SDL_FINGERMOTION) {
+    QueueMove(id, p);
+    return;
+  }
+  queue_.push_back({event.type == SDL_FINGERDOWN ? Queued::Kind::Down : Queued::Kind::Up, id, p, {}});
+}
+
+// A frame sees where a finger went, not every step on the way: consecutive moves of one
+// pointer fold into the last (fast slides may skip a button they crossed between frames).
+void InputSystem::QueueMove(PointerId id, Vec2 canvasPoint) {
+  for (size_t i = queue_.size(); i-- > 0;) {
+    if (!(queue_[i].id == id)) continue;
+    if (queue_[i].kind == Queued::Kind::Move) {
+      queue_[i].point = canvasPoint;
+      return;
+    }
+    break;
+  }
+  queue_.push_back({Queued::Kind::Move, id, canvasPoint, {}});
 }
 
 void InputSystem::HandleKey(const SDL_KeyboardEvent& key) {

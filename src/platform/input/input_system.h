@@ -71,6 +71,7 @@ class InputSystem final : public System {
 
   void Apply(const Queued& q);
   void QueueKey(int keycode, bool down);
+  void QueueMove(PointerId id, Vec2 canvasPoint);
   void HandleMouse(const SDL_Event& event);
   void HandleFinger(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);

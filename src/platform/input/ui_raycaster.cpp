@@ -19,6 +19,24 @@ Button* HandlerOf(GameObject& target) {
   return nullptr;
 }
 
+// Every active object in hierarchy order, the scene kept across loads first; inactive subtrees
+// are skipped whole.
+template <class F>
+void VisitActive(GameObject& o, F& f) {
+  if (!o.activeInHierarchy() || o.destroyed()) return;
+  f(o);
+  const auto& children = o.children();
+  for (size_t i = 0; i < children.size(); ++i) VisitActive(*children[i], f);
+}
+
+template <class F>
+void VisitActive(World& world, F f) {
+  for (const auto& root : world.persistentScene().roots()) VisitActive(*root, f);
+  for (const auto& scene : world.openScenes()) {
+    for (const auto& root : scene->roots()) VisitActive(*root, f);
+  }
+}
+
 }  // namespace
 
 bool UiRaycaster::TargetRect(const GameObject& object, Rect& out) {
@@ -42,12 +60,11 @@ int UiRaycaster::CanvasSequence(const Canvas* canvas) const {
   return -1;
 }
 
-Button* UiRaycaster::ButtonAt(const World& world, Vec2 canvasPoint) {
+Button* UiRaycaster::ButtonAt(World& world, Vec2 canvasPoint) {
   GameObject* top = nullptr;
   std::pair<int, int> topKey;  // canvas sortingOrder, canvas drawing sequence
   canvases_.clear();
-  world.ForEachObject([&](GameObject& o) {
-    if (!o.activeInHierarchy()) return;
+  VisitActive(world, [&](GameObject& o) {
     const Canvas* own = o.GetComponent<Canvas>();
     if (own && own->isActiveAndEnabled()) canvases_.emplace_back(own, static_cast<int>(canvases_.size()));
     Rect rect;

@@ -22,7 +22,7 @@ class World;
 class UiRaycaster final {
  public:
   // The button a touch at `canvasPoint` acts on, or null.
-  Button* ButtonAt(const World& world, Vec2 canvasPoint);
+  Button* ButtonAt(World& world, Vec2 canvasPoint);
   // The target's hit rectangle in canvas pixels; false when the object is no target.
   static bool TargetRect(const GameObject& object, Rect& out);
 

@@ -80,6 +80,13 @@ const std::vector<Sequence> kSequences = {
      {{FingerDown(1, kRight), "Right+", "Right"}, {FingerUp(1, kNothing), "Right-", ""}}},
     {"FingerFromEmptySpaceEntersButNeverPresses",
      {{FingerDown(1, kNothing), "", ""}, {FingerMove(1, kLeft), "Left+", "Left"}, {FingerUp(1, kLeft), "Left-", ""}}},
+    {"MovesWithinAFrameFoldIntoTheLast",
+     {{FingerDown(1, kLeft), "Left+", "Left"},
+      {[](UiScene& s) {
+         s.Finger(SDL_FINGERMOTION, 1, kRight);
+         s.Finger(SDL_FINGERMOTION, 1, kJump);
+       },
+       "Left- Jump+", "Jump"}}},
     {"MovingWithinAButtonIsQuiet",
      {{FingerDown(1, kLeft), "Left+", "Left"}, {FingerMove(1, {60, 60}), "", "Left"}}},
     {"SecondFingerOnAHeldButtonKeepsItHeld",
