@@ -1,0 +1,85 @@
+#include "ui_picture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/object_template.h"
+#include "platform/render/render_types.h"
+#include "platform/ui/ui_types.h"
+
+namespace engine::test {
+
+namespace {
+
+Project TestProject() {
+  std::ifstream in(std::string(HEROTRIO_TEST_DATA) + "/project.json");
+  std::stringstream s;
+  s << in.rdbuf();
+  return Project::FromJson(Json::parse(s.str()), "project.json");
+}
+
+}  // namespace
+
+UiPicture::UiPicture(int width, int height) {
+  world_ = std::make_unique<World>(TestProject(), Assets(HEROTRIO_TEST_DATA));
+  RegisterRenderTypes(world_->types());
+  RegisterUiTypes(world_->types());
+  world_->CreateScene("Ui");
+  if (width <= 0) return;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  WindowOptions options;
+  options.width = width;
+  options.height = height;
+  options.vsync = false;
+  options.hidden = true;
+  render_ = world_->AddSystem(std::make_unique<RenderSystem>(*world_, options));
+}
+
+GameObject& UiPicture::Add(const Json& object, GameObject* parent) {
+  GameObject* o = world_->Instantiate(ObjectTemplate::FromFile("test", std::make_shared<const Json>(object)), parent);
+  if (!o) throw std::runtime_error("cannot build " + object.dump());
+  return *o;
+}
+
+void UiPicture::Capture() {
+  render_->Render();
+  Vec2 size = render_->drawableSize();
+  width_ = static_cast<int>(size.x);
+  height_ = static_cast<int>(size.y);
+  pixels_.assign(static_cast<size_t>(width_ * height_ * 4), 0);
+  SDL_RenderReadPixels(render_->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(), width_ * 4);
+}
+
+Rgb UiPicture::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {-1, -1, -1};
+  const uint8_t* p = &pixels_[static_cast<size_t>((y * width_ + x) * 4)];
+  return {p[0], p[1], p[2]};
+}
+
+SDL_Rect UiPicture::Ink(Rgb bg, int x0, int y0, int x1, int y1) const {
+  int minX = x1, minY = y1, maxX = x0 - 1, maxY = y0 - 1;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      Rgb c = At(x, y);
+      if (std::abs(c.r - bg.r) + std::abs(c.g - bg.g) + std::abs(c.b - bg.b) < 60) continue;
+      minX = std::min(minX, x), maxX = std::max(maxX, x);
+      minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+  }
+  if (maxX < minX) return {0, 0, 0, 0};
+  return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+::testing::AssertionResult Near(Rgb a, Rgb e, int tolerance) {
+  if (std::abs(a.r - e.r) <= tolerance && std::abs(a.g - e.g) <= tolerance && std::abs(a.b - e.b) <= tolerance) {
+    return ::testing::AssertionSuccess();
+  }
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "got (%d, %d, %d), expected (%d, %d, %d)", a.r, a.g, a.b, e.r, e.g, e.b);
+  return ::testing::AssertionFailure() << buf;
+}
+
+}  // namespace engine::test
