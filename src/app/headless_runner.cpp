@@ -24,6 +24,10 @@
 #include "platform/input/input_system.h"
 #define HT_WITH_INPUT 1
 #endif
+#if __has_include("platform/audio/link_opener.h")
+#include "platform/audio/link_opener.h"
+#define HT_WITH_LINKS 1
+#endif
 #if __has_include("core/game_manager.h")
 #include "core/game_manager.h"
 #define HT_WITH_STATUS 1
@@ -190,6 +194,13 @@ int RunHeadless(const Options& o) {
         trace->Write("status", {{"from", engine::EnumName(from)}, {"to", engine::EnumName(to)}});
       };
     }
+#endif
+#ifdef HT_WITH_LINKS
+    // A scripted run never starts a browser: the link is only logged (and so traced).
+    engine::LinkOpener::SetHandler([](const std::string& url) {
+      engine::Log::Info("open link " + url);
+      return true;
+    });
 #endif
     bool loadFailed = false;
     std::string loadProblem;
