@@ -1,15 +1,19 @@
 #pragma once
 // The driver of the loading scene: loads the level that LoadingScenes remembers in the
-// background. Its progress (0 to 1) and the level's name are fields the loading screen reads.
+// background. Its progress (0 to 1) and the level's name are fields the loading screen reads;
+// a bar image (filled by the progress) and a label (the level's name) may be given to show them.
 
 #include <memory>
 #include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
+#include "platform/core/handle.h"
 
 namespace engine {
 class SceneLoadOperation;
+class Image;
+class Text;
 }
 
 class ScenesLoadingLevel final : public engine::Component {
@@ -23,9 +27,12 @@ class ScenesLoadingLevel final : public engine::Component {
 
  private:
   engine::Coroutine LoadingLevel();
+  void ShowProgress(float progress);
 
   std::shared_ptr<engine::SceneLoadOperation> _operation;
   float _timeLoading = 0;
   float _progress = 0;
   std::string _levelLoading;
+  engine::Handle<engine::Image> _imageProgress;
+  engine::Handle<engine::Text> _textNameLevel;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/codec.h"
 #include "platform/core/log.h"
 #include "platform/store/store_service.h"
+#include "platform/ui/ui_types.h"
 
 namespace core_test {
 
@@ -26,6 +27,7 @@ CoreWorldTest::CoreWorldTest() {
   engine::Log::SetStderr(false);
   SetStatuses({Enum::GameStatus::MenuGame, Enum::GameStatus::MenuGame});
   world = std::make_unique<engine::World>(TestProject(), engine::Assets(HEROTRIO_TEST_DATA));
+  engine::RegisterUiTypes(world->types());
   RegisterGameCoreTypes(world->types());
   world->onEventFired = [this](const engine::Component&, const std::string& field) { firedEvents.push_back(field); };
 }

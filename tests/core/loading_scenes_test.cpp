@@ -10,6 +10,8 @@
 #include "core/loading_scenes.h"
 #include "core/scenes_loading_level.h"
 #include "core_test_support.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace core_test {
 namespace {
@@ -128,11 +130,16 @@ TEST_F(SceneFlowTest, ALevelGoesThroughTheLoadingSceneWithItsProgressShown) {
   Run(1.0f / 60.0f);
   ASSERT_EQ(world->activeScene()->name(), "Scenes Loading Level");
   auto* loader = world->FindObjectOfType<ScenesLoadingLevel>();
+  auto* bar = world->FindObjectOfType<engine::Image>();
   ASSERT_NE(loader, nullptr);
+  ASSERT_NE(bar, nullptr);
   std::vector<float> progress;
   for (int i = 0; i < 20 && world->activeScene()->name() == "Scenes Loading Level"; ++i) {
     Run(1.0f / 60.0f);
-    if (world->activeScene()->name() == "Scenes Loading Level") progress.push_back(loader->progress());
+    if (world->activeScene()->name() != "Scenes Loading Level") break;
+    progress.push_back(loader->progress());
+    EXPECT_EQ(bar->fillAmount(), loader->progress());
+    EXPECT_EQ(world->FindObjectOfType<engine::Text>()->text(), "Level A");
   }
   EXPECT_EQ(world->activeScene()->name(), "Level A");
   ASSERT_FALSE(progress.empty());
