@@ -1,0 +1,71 @@
+#include "ui/gui_dialog_game_pause.h"
+
+#include "core/game_level_manager.h"
+#include "core/loading_scenes.h"
+#include "platform/core/codec.h"
+#include "platform/ui/image.h"
+#include "ui/level_services.h"
+
+HT_DEFINE_COMPONENT(GUIDialogGamePause)
+
+void GUIDialogGamePause::Describe(engine::TypeBuilder<GUIDialogGamePause>& t) {
+  t.Field("_spriteOnSoundSFX", &GUIDialogGamePause::_spriteOnSoundSFX)
+      .Field("_spriteOffSoundSFX", &GUIDialogGamePause::_spriteOffSoundSFX)
+      .Field("_imageBT_SoundSFX", &GUIDialogGamePause::_imageBT_SoundSFX)
+      .Field("_spriteOnSoundBG", &GUIDialogGamePause::_spriteOnSoundBG)
+      .Field("_spriteOffSoundBG", &GUIDialogGamePause::_spriteOffSoundBG)
+      .Field("_imageBT_SoundBG", &GUIDialogGamePause::_imageBT_SoundBG)
+      .Method("ExitPauseGame", &GUIDialogGamePause::ExitPauseGame)
+      .Method("EventButtonHome", &GUIDialogGamePause::EventButtonHome)
+      .Method("EventButtonResetLevel", &GUIDialogGamePause::EventButtonResetLevel)
+      .Method("BT_SoundSFX", &GUIDialogGamePause::BT_SoundSFX)
+      .Method("BT_SoundBG", &GUIDialogGamePause::BT_SoundBG)
+      .Method("UpdateImageSoundSFX", &GUIDialogGamePause::UpdateImageSoundSFX)
+      .Method("UpdateImageSoundBG", &GUIDialogGamePause::UpdateImageSoundBG);
+}
+
+void GUIDialogGamePause::ShowGUI() {
+  UpdateImageSoundSFX();
+  UpdateImageSoundBG();
+  GUIGameLevelBase::ShowGUI();
+  LevelServices::ShowBanner(world());
+}
+
+void GUIDialogGamePause::HideGUI() {
+  GUIGameLevelBase::HideGUI();
+  LevelServices::HideBanner(world());
+}
+
+void GUIDialogGamePause::ExitPauseGame() {
+  if (GameLevelManager::Instance) GameLevelManager::Instance->EventOffPauseGame();
+}
+
+void GUIDialogGamePause::EventButtonHome() {
+  if (LoadingScenes::Instance) LoadingScenes::Instance->LoadingMainMenu();
+}
+
+void GUIDialogGamePause::EventButtonResetLevel() {
+  if (LoadingScenes::Instance) LoadingScenes::Instance->LoadingLevelCurrent();
+}
+
+void GUIDialogGamePause::BT_SoundSFX() {
+  LevelServices::SetVolumeSFX(world(), LevelServices::VolumeSFX(world()) != 0 ? 0.0f : 1.0f);
+  UpdateImageSoundSFX();
+}
+
+void GUIDialogGamePause::BT_SoundBG() {
+  LevelServices::SetVolumeBG(world(), LevelServices::VolumeBG(world()) != 0 ? 0.0f : 1.0f);
+  UpdateImageSoundBG();
+}
+
+void GUIDialogGamePause::UpdateImageSoundSFX() {
+  if (engine::Image* image = _imageBT_SoundSFX.get()) {
+    image->SetSprite(LevelServices::VolumeSFX(world()) != 0 ? _spriteOnSoundSFX : _spriteOffSoundSFX);
+  }
+}
+
+void GUIDialogGamePause::UpdateImageSoundBG() {
+  if (engine::Image* image = _imageBT_SoundBG.get()) {
+    image->SetSprite(LevelServices::VolumeBG(world()) != 0 ? _spriteOnSoundBG : _spriteOffSoundBG);
+  }
+}

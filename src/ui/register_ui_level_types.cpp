@@ -1,0 +1,24 @@
+#include "ui/register_ui_level_types.h"
+
+#include "platform/core/type_info.h"
+#include "ui/gui_bt_game.h"
+#include "ui/gui_dialog_game_finish.h"
+#include "ui/gui_dialog_game_over.h"
+#include "ui/gui_dialog_game_pause.h"
+#include "ui/gui_game_control.h"
+#include "ui/gui_game_level.h"
+#include "ui/gui_game_level_base.h"
+#include "ui/gui_property_player.h"
+#include "ui/gui_shop_game.h"
+
+void RegisterUiLevelTypes(engine::TypeRegistry& types) {
+  types.Add<GUIGameLevelBase>();
+  types.Add<GUIGameLevel>();
+  types.Add<GUIGameControl>();
+  types.Add<GUIBTGame>();
+  types.Add<GUIPropertyPlayer>();
+  types.Add<GUIDialogGamePause>();
+  types.Add<GUIDialogGameOver>();
+  types.Add<GUIDialogGameFinish>();
+  types.Add<GUIShopGame>();
+}
