@@ -4,13 +4,9 @@
 #include "core/game_manager.h"
 #include "core/level_screens.h"
 #include "core/loading_scenes.h"
+#include "heroes/player_manager.h"
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
-
-#if __has_include("heroes/player_manager.h")
-#include "heroes/player_manager.h"
-#define HT_WITH_PLAYER_MANAGER 1
-#endif
 
 HT_DEFINE_COMPONENT(GameLevelManager)
 
@@ -59,12 +55,10 @@ engine::Coroutine GameLevelManager::StartLevel() {
 void GameLevelManager::ResetGame() {
   _numberStarCurrent = 0;
   EventOnPlayingGame();
-#ifdef HT_WITH_PLAYER_MANAGER
   if (PlayerManager::Instance) {
     PlayerManager::Instance->ResetAllHero();
     PlayerManager::Instance->AddEventSelectionHero();
   }
-#endif
   _eventPlayingGame.Invoke();
   PressHeroStart();
 }

@@ -2,14 +2,10 @@
 
 #include "core/enum.h"
 #include "core/game_manager.h"
+#include "heroes/player_manager.h"
 #include "platform/core/codec.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
-
-#if __has_include("heroes/player_manager.h")
-#include "heroes/player_manager.h"
-#define HT_WITH_PLAYER_MANAGER 1
-#endif
 
 HT_DEFINE_COMPONENT(LocaltionRevivalHero)
 
@@ -18,13 +14,9 @@ void LocaltionRevivalHero::Describe(engine::TypeBuilder<LocaltionRevivalHero>&) 
 void LocaltionRevivalHero::OnTriggerEnter2D(engine::Collider2D& other) { TouchZone(other.gameObject()); }
 
 void LocaltionRevivalHero::TouchZone(engine::GameObject& other) {
-#ifdef HT_WITH_PLAYER_MANAGER
   if (GameManager::gameStatus != Enum::GameStatus::Playing) return;
   // Only a touchable hero takes the point; a shielded one leaves it for a later pass.
   if (!PlayerManager::CheckObjectPlayer(&other)) return;
   if (PlayerManager::Instance) PlayerManager::Instance->UpdateLocaltionRevival(transform().position());
   gameObject().SetActive(false);
-#else
-  (void)other;
-#endif
 }
