@@ -26,6 +26,18 @@ SDL_FRect Snap(float x0, float y0, float x1, float y1) {
   return {l, t, std::round(x1) - l, std::round(y1) - t};
 }
 
+// A raster within a pixel of the drawn size is drawn at its own size: a plain copy is sharper
+// and much cheaper than a scaled one.
+void FitRaster(SDL_FRect& dst, const SpriteImage& img) {
+  auto w = static_cast<float>(img.width), h = static_cast<float>(img.height);
+  if (std::fabs(dst.w - w) <= 1.5f && std::fabs(dst.h - h) <= 1.5f) {
+    dst.x += std::round((dst.w - w) * 0.5f);
+    dst.y += std::round((dst.h - h) * 0.5f);
+    dst.w = w;
+    dst.h = h;
+  }
+}
+
 }  // namespace
 
 SDL_Color ToSdlColor(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -92,6 +104,8 @@ void Painter::DrawSprite(const SpriteQuad& q) {
   float left = q.pivotPixel.x - px * q.size.x;
   float bottom = q.pivotPixel.y + py * q.size.y;
   auto texW = static_cast<float>(img->width), texH = static_cast<float>(img->height);
+  bool whole = rows_.size() == 1 && columns_.size() == 1 && rows_[0].u0 == 0 && rows_[0].u1 == 1 &&
+               columns_[0].u0 == 0 && columns_[0].u1 == 1;
   for (const Span& row : rows_) {
     float y0 = q.flipY ? q.size.y - row.to : row.from;
     float y1 = q.flipY ? q.size.y - row.from : row.to;
@@ -104,6 +118,7 @@ void Painter::DrawSprite(const SpriteQuad& q) {
       src.w = std::max(1, static_cast<int>(std::lround(col.u1 * texW)) - src.x);
       if (q.rotation == 0) {
         SDL_FRect dst = Snap(left + x0, bottom - y1, left + x1, bottom - y0);
+        if (whole) FitRaster(dst, *img);
         if (dst.w > 0 && dst.h > 0) SDL_RenderCopyExF(renderer_, img->texture, &src, &dst, 0, nullptr, flip);
         continue;
       }

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxRasterSize = 4096;
-constexpr int kMaxRastersPerSprite = 4;
+constexpr int kMaxRastersPerSprite = 6;
 constexpr int64_t kUnusedFrames = 600;
 
 bool IsSvg(const std::string& path) {
@@ -44,13 +44,9 @@ TextureCache::~TextureCache() {
   }
 }
 
-int TextureCache::BucketSize(float pixels) {
-  int n = static_cast<int>(std::ceil(std::max(1.0f, std::min(pixels, static_cast<float>(kMaxRasterSize)))));
-  if (n <= 16) return n;
-  int power = 0;
-  while ((2 << power) <= n) ++power;
-  int step = 1 << (power - 3);
-  return (n + step - 1) / step * step;
+bool TextureCache::Serves(int rasterPixels, float wantedPixels) {
+  float slack = std::max(1.0f, wantedPixels * 0.1f);
+  return std::fabs(static_cast<float>(rasterPixels) - wantedPixels) <= slack;
 }
 
 void TextureCache::FreeRaster(Raster& r) {
@@ -93,14 +89,15 @@ TextureCache::Entry& TextureCache::Load(const std::string& path) {
   return e;
 }
 
-SpriteImage TextureCache::Rasterise(const Entry& e, int bucket) {
-  // The bucket applies to the longer side; the other follows the sprite's own aspect.
+SpriteImage TextureCache::Rasterise(const Entry& e, int longer) {
+  // `longer` applies to the longer side; the other follows the sprite's own aspect.
   float aspect = static_cast<float>(e.naturalWidth) / static_cast<float>(e.naturalHeight);
-  int w = aspect >= 1 ? bucket : std::max(1, static_cast<int>(std::ceil(static_cast<float>(bucket) * aspect)));
-  int h = aspect >= 1 ? std::max(1, static_cast<int>(std::ceil(static_cast<float>(bucket) / aspect))) : bucket;
+  int w = aspect >= 1 ? longer : std::max(1, static_cast<int>(std::lround(static_cast<float>(longer) * aspect)));
+  int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(longer) / aspect))) : longer;
   SDL_RWops* rw = SDL_RWFromConstMem(e.svgText.data(), static_cast<int>(e.svgText.size()));
   SpriteImage img = ToTexture(renderer_, IMG_LoadSizedSVG_RW(rw, w, h));
   SDL_RWclose(rw);
+  ++rasterisations_;
   return img;
 }
 
@@ -118,15 +115,23 @@ const SpriteImage* TextureCache::Get(const std::string& path, float pixelWidth, 
     e.rasters.front().lastUsed = frame_;
     return &e.rasters.front().image;
   }
-  float longer = e.naturalWidth >= e.naturalHeight ? std::fabs(pixelWidth) : std::fabs(pixelHeight);
-  int bucket = BucketSize(longer);
+  // Enough pixels for the more stretched axis; the raster keeps the sprite's own aspect.
+  auto natW = static_cast<float>(e.naturalWidth), natH = static_cast<float>(e.naturalHeight);
+  float scale = std::max(std::fabs(pixelWidth) / natW, std::fabs(pixelHeight) / natH);
+  float wanted = Clamp(scale * std::max(natW, natH), 1, static_cast<float>(kMaxRasterSize));
+  Raster* best = nullptr;
   for (Raster& r : e.rasters) {
-    if (r.bucket == bucket) {
-      r.lastUsed = frame_;
-      return &r.image;
+    if (Serves(r.longer, wanted) &&
+        (!best || std::fabs(static_cast<float>(r.longer) - wanted) < std::fabs(static_cast<float>(best->longer) - wanted))) {
+      best = &r;
     }
   }
-  SpriteImage img = Rasterise(e, bucket);
+  if (best) {
+    best->lastUsed = frame_;
+    return &best->image;
+  }
+  int longer = static_cast<int>(std::lround(wanted));
+  SpriteImage img = Rasterise(e, longer);
   if (!img.texture) {
     e.failed = true;
     Log::Warning("cannot rasterise sprite \"" + path + "\": " + std::string(SDL_GetError()));
@@ -138,7 +143,7 @@ const SpriteImage* TextureCache::Get(const std::string& path, float pixelWidth, 
     FreeRaster(*oldest);
     e.rasters.erase(oldest);
   }
-  e.rasters.push_back({bucket, img, frame_});
+  e.rasters.push_back({longer, img, frame_});
   return &e.rasters.back().image;
 }
 

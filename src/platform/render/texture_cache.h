@@ -1,7 +1,7 @@
 #pragma once
 // Sprite textures by asset path. PNGs load once; SVGs are rasterised at the size they are drawn
-// on screen, rounded up to a size bucket so that a tween or a slow zoom re-rasterises only now
-// and then, and each bucket is kept while it is in use.
+// on screen, and a raster is reused for any size within a tenth of its own, so a tween or a
+// slow zoom re-rasterises only now and then. Rasters unused for a while are freed.
 
 #include <cstdint>
 #include <string>
@@ -38,15 +38,16 @@ class TextureCache final {
   const SpriteImage* Get(const std::string& path, float pixelWidth, float pixelHeight);
   // Frees rasters unused for a while.
   void EndFrame();
-  // Rasters currently held (for tests).
+  // Rasters currently held, and SVG rasterisations so far (for tests).
   size_t rasterCount() const;
+  int64_t rasterisations() const { return rasterisations_; }
 
-  // The raster size an SVG drawn `pixels` wide gets: whole steps of 1/8 of its power of two.
-  static int BucketSize(float pixels);
+  // Whether a raster whose longer side is `rasterPixels` serves a drawing `wantedPixels` long.
+  static bool Serves(int rasterPixels, float wantedPixels);
 
  private:
   struct Raster {
-    int bucket = 0;
+    int longer = 0;  // pixels along the sprite's longer side
     SpriteImage image;
     int64_t lastUsed = 0;
   };
@@ -60,13 +61,14 @@ class TextureCache final {
     std::vector<Raster> rasters;
   };
   Entry& Load(const std::string& path);
-  SpriteImage Rasterise(const Entry& entry, int bucket);
+  SpriteImage Rasterise(const Entry& entry, int longer);
   void FreeRaster(Raster& r);
 
   SDL_Renderer* renderer_;
   const Assets& assets_;
   std::unordered_map<std::string, Entry> entries_;
   int64_t frame_ = 0;
+  int64_t rasterisations_ = 0;
 };
 
 }  // namespace engine

@@ -72,27 +72,43 @@ TEST(Screenshot, AnUnwritablePathFailsWithAWarning) {
   EXPECT_FALSE(p.render().SaveScreenshot("/nonexistent-folder/shot.png"));
 }
 
-TEST(SvgRaster, BucketsGrowInEighthsOfTheirPowerOfTwo) {
+TEST(SvgRaster, ARasterServesSizesWithinATenthOfItsOwn) {
   struct Case {
-    float pixels;
-    int bucket;
-  } cases[] = {{0.2f, 1}, {10.5f, 11}, {16, 16}, {17, 18}, {72, 72}, {73, 80}, {100.8f, 104}, {130, 144}, {5000, 4096}};
-  for (const Case& c : cases) EXPECT_EQ(TextureCache::BucketSize(c.pixels), c.bucket) << c.pixels;
+    int raster;
+    float wanted;
+    bool serves;
+  } cases[] = {{72, 72, true}, {72, 79, true}, {72, 80.5f, false}, {72, 65.5f, true}, {72, 64, false},
+               {8, 9, true}, {8, 9.5f, false}, {1, 0.2f, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextureCache::Serves(c.raster, c.wanted), c.serves) << c.raster << " for " << c.wanted;
+  }
 }
 
-// A tween that grows a sprite a little every frame re-rasterises it only at bucket steps.
-TEST(SvgRaster, ASlowlyGrowingSpriteReusesItsRasterBetweenBuckets) {
+// A tween that grows a sprite a little every frame re-rasterises it only now and then, and a
+// sprite back at its first size finds its first raster again.
+TEST(SvgRaster, AGrowingSpriteReRasterisesOnlyNowAndThen) {
   Picture p(HEROTRIO_TEST_DATA);
   GameObject& o = p.Add({{"name", "S"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "sprites/quads.svg"}}}}});
   TextureCache& cache = p.render().painter().textures();
   p.Capture();
-  EXPECT_EQ(cache.rasterCount(), 1u);
-  for (int i = 1; i <= 8; ++i) {
-    o.transform().SetLocalScale({1 + 0.01f * static_cast<float>(i), 1 + 0.01f * static_cast<float>(i)});
+  EXPECT_EQ(cache.rasterisations(), 1);
+  for (int i = 1; i <= 30; ++i) {
+    float s = 1 + 0.01f * static_cast<float>(i);
+    o.transform().SetLocalScale({s, s});
     p.Capture();
   }
-  // 72 -> 77.8 pixels: buckets 72 and 80.
-  EXPECT_EQ(cache.rasterCount(), 2u);
+  // 72 to 93.6 pixels: a raster every tenth or so.
+  EXPECT_LE(cache.rasterisations(), 4);
+  EXPECT_GE(cache.rasterisations(), 3);
+  o.transform().SetLocalScale({1, 1});
+  int64_t before = cache.rasterisations();
+  p.Capture();
+  EXPECT_EQ(cache.rasterisations(), before);
+  // Squeezed to a sliver across, the raster still has the full height.
+  o.transform().SetLocalScale({0.1f, 1});
+  p.Capture();
+  EXPECT_EQ(cache.rasterisations(), before);
+  EXPECT_TRUE(Near(p.At(638, 342), {255, 0, 0}, 60));
 }
 
 }  // namespace
