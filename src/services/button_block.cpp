@@ -1,0 +1,28 @@
+#include "services/button_block.h"
+
+#include "platform/core/world.h"
+#include "platform/input/button.h"
+
+void ButtonBlock::Block(engine::World& world, const engine::GameObject* keep) {
+  Release();
+  blocking_ = true;
+  std::vector<engine::Button*> buttons;
+  world.ForEachObject([&](engine::GameObject& o) {
+    if (keep && (&o == keep || o.IsDescendantOf(*keep))) return;
+    buttons.clear();
+    o.GetComponents(buttons);
+    for (engine::Button* b : buttons) {
+      if (!b->interactable) continue;
+      b->interactable = false;
+      blocked_.push_back(b->handle<engine::Button>());
+    }
+  });
+}
+
+void ButtonBlock::Release() {
+  for (const auto& h : blocked_) {
+    if (engine::Button* b = h.get()) b->interactable = true;
+  }
+  blocked_.clear();
+  blocking_ = false;
+}

@@ -1,0 +1,116 @@
+#include "services/sound_game_manager.h"
+
+#include <algorithm>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/codec.h"
+#include "platform/core/world.h"
+#include "platform/store/store_service.h"
+
+HT_DEFINE_COMPONENT(SoundGameManager)
+
+SoundGameManager* SoundGameManager::Instance = nullptr;
+
+void SoundGameManager::Describe(engine::TypeBuilder<SoundGameManager>& t) {
+  t.Field("_volumeSFXCurrent", &SoundGameManager::_volumeSFXCurrent)
+      .Field("_volumeBGCurrent", &SoundGameManager::_volumeBGCurrent)
+      .Method("CustomVolumeSFXSound", &SoundGameManager::CustomVolumeSFXSound)
+      .Method("CustomVolumeBGSound", &SoundGameManager::CustomVolumeBGSound)
+      .Method("StopSoundBG2D", &SoundGameManager::StopSoundBG2D)
+      .Method("SaveDataSound", &SoundGameManager::SaveDataSound);
+}
+
+void SoundGameManager::Awake() {
+  if (Instance && Instance != this) {
+    world().Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  world().DontDestroyOnLoad(gameObject());
+  engine::AudioSource* source = gameObject().AddComponent<engine::AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetLoop(true);
+  _audioSource = source->handle<engine::AudioSource>();
+  const engine::KeyValueStore& store = engine::StoreOf(world());
+  _volumeSFXCurrent = engine::Clamp(store.GetFloat(_nameVolumeSFX, 1), 0, 1);
+  _volumeBGCurrent = engine::Clamp(store.GetFloat(_nameVolumeBG, 1), 0, 1);
+}
+
+void SoundGameManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void SoundGameManager::AddListener(ListenerVector& list, const engine::Component& owner, VolumeListener fn,
+                                   float current) {
+  if (!fn) return;
+  list.push_back({&owner, engine::ComponentLifetime(owner), fn});
+  fn(current);
+}
+
+void SoundGameManager::RemoveListener(ListenerVector& list, const engine::Component& owner) {
+  std::erase_if(list, [&](const Listener& l) { return l.owner == &owner || l.lifetime.expired(); });
+}
+
+void SoundGameManager::Notify(ListenerVector& list, float volume) {
+  // A copy: a listener may subscribe or unsubscribe while it is told.
+  const ListenerVector listeners = list;
+  for (const Listener& l : listeners) {
+    if (!l.lifetime.expired()) l.fn(volume);
+  }
+}
+
+void SoundGameManager::AddUpdateVolumeSFX(const engine::Component& owner, VolumeListener _updateVolumeSFX) {
+  AddListener(_actionUpdateVolumeSFX, owner, std::move(_updateVolumeSFX), _volumeSFXCurrent);
+}
+
+void SoundGameManager::AddUpdateVolumeBG(const engine::Component& owner, VolumeListener _updateVolumeBG) {
+  AddListener(_actionUpdateVolumeBG, owner, std::move(_updateVolumeBG), _volumeBGCurrent);
+}
+
+void SoundGameManager::RemoveUpdateVolumeSFX(const engine::Component& owner) {
+  RemoveListener(_actionUpdateVolumeSFX, owner);
+}
+
+void SoundGameManager::RemoveUpdateVolumeBG(const engine::Component& owner) {
+  RemoveListener(_actionUpdateVolumeBG, owner);
+}
+
+void SoundGameManager::CustomVolumeSFXSound(float volume) {
+  _volumeSFXCurrent = engine::Clamp(volume, 0, 1);
+  Notify(_actionUpdateVolumeSFX, _volumeSFXCurrent);
+}
+
+void SoundGameManager::CustomVolumeBGSound(float volume) {
+  _volumeBGCurrent = engine::Clamp(volume, 0, 1);
+  Notify(_actionUpdateVolumeBG, _volumeBGCurrent);
+  engine::AudioSource* source = _audioSource.get();
+  if (!source) return;
+  if (_volumeBGCurrent != 0) {
+    source->Play();
+  } else {
+    source->Stop();
+  }
+}
+
+void SoundGameManager::PlayerSoundSFX2D(const engine::AudioClip& _audioClip) {
+  engine::AudioSource* source = _audioSource.get();
+  if (!source || _audioClip.empty() || _volumeSFXCurrent <= 0) return;
+  source->PlayOneShot(_audioClip);
+}
+
+void SoundGameManager::PlayerSoundBG2D(const engine::AudioClip& _audioClip) {
+  engine::AudioSource* source = _audioSource.get();
+  if (!source || _audioClip.empty()) return;
+  source->SetClip(_audioClip);
+  if (_volumeBGCurrent > 0) source->Play();
+}
+
+void SoundGameManager::StopSoundBG2D() {
+  if (engine::AudioSource* source = _audioSource.get()) source->Stop();
+}
+
+void SoundGameManager::SaveDataSound() {
+  engine::KeyValueStore& store = engine::StoreOf(world());
+  store.SetFloat(_nameVolumeSFX, _volumeSFXCurrent);
+  store.SetFloat(_nameVolumeBG, _volumeBGCurrent);
+}
