@@ -1,0 +1,23 @@
+#pragma once
+// A city's board of levels: the scene names of its level buttons, in board order, which the
+// loader keeps as the city's list (next level, last level of the city).
+
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+
+class BoardLevelInCity final : public engine::Component {
+  HT_COMPONENT(BoardLevelInCity, engine::Component)
+
+ public:
+  static constexpr const char* kErrorNoLevelName = " Kiem tra lai ten Level";
+
+  const std::vector<std::string>& listNameLevelInCity() const { return _listNameLevelInCity; }
+  void ShowLevelCity();
+
+  void Awake() override;
+
+ private:
+  std::vector<std::string> _listNameLevelInCity;
+};

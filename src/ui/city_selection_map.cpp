@@ -1,0 +1,65 @@
+#include "ui/city_selection_map.h"
+
+#include "core/game_contain.h"
+#include "platform/core/codec.h"
+#include "platform/core/world.h"
+#include "platform/store/store_service.h"
+#include "platform/ui/text.h"
+#include "ui/board_level_in_city.h"
+#include "ui/display_show_buy_city.h"
+
+HT_DEFINE_COMPONENT(City_Selection_Map)
+
+void City_Selection_Map::Describe(engine::TypeBuilder<City_Selection_Map>& t) {
+  t.Field("_indexCity", &City_Selection_Map::_indexCity)
+      .Field("_isUnlockStart", &City_Selection_Map::_isUnlockStart)
+      .Field("_goldUnlock", &City_Selection_Map::_goldUnlock)
+      .Field("_textGold", &City_Selection_Map::_textGold)
+      .Field("_imageUnlock", &City_Selection_Map::_imageUnlock)
+      .Field("_boardLevelInCity", &City_Selection_Map::_boardLevelInCity)
+      .Field("_displayShowBuyCity", &City_Selection_Map::_displayShowBuyCity)
+      .Field("_nameCity", &City_Selection_Map::_nameCity)
+      .Field("_isUnlockCity", &City_Selection_Map::_isUnlockCity)
+      .Method("EventBTPlayCity", &City_Selection_Map::EventBTPlayCity)
+      .Method("UnlockCity", &City_Selection_Map::UnlockCity);
+}
+
+void City_Selection_Map::Awake() {
+  _nameCity = std::string(nameCity) + std::to_string(_indexCity);
+  if (_isUnlockStart) engine::StoreOf(world()).SetInt(_nameCity, 1);
+}
+
+void City_Selection_Map::OnEnable() {
+  _isUnlockCity = engine::StoreOf(world()).GetInt(_nameCity, 0) != 0;
+  ShowLock(!_isUnlockCity);
+}
+
+void City_Selection_Map::ShowLock(bool locked) {
+  if (engine::GameObject* lock = _imageUnlock.get()) lock->SetActive(locked);
+  if (engine::Text* price = _textGold.get()) {
+    if (locked) price->SetText(std::to_string(_goldUnlock));
+    price->gameObject().SetActive(locked);
+  }
+}
+
+void City_Selection_Map::EventBTPlayCity() {
+  if (_isUnlockCity) {
+    if (BoardLevelInCity* board = _boardLevelInCity.get()) board->ShowLevelCity();
+    return;
+  }
+  DisplayShowBuyCity* dialog = _displayShowBuyCity.get();
+  if (!dialog) return;
+  engine::Handle<City_Selection_Map> self = handle<City_Selection_Map>();
+  dialog->ShowDisplayBuyCity(_nameCity, _goldUnlock, [self](int32_t gold) {
+    if (City_Selection_Map* city = self.get()) city->UnlockCity(gold);
+  });
+}
+
+void City_Selection_Map::UnlockCity(int32_t _goldUnlock) {
+  GameContain* wallet = GameContain::Instance;
+  if (!wallet || !wallet->CheckGold(_goldUnlock)) return;
+  wallet->LossGold(_goldUnlock);
+  engine::StoreOf(world()).SetInt(_nameCity, 1);
+  _isUnlockCity = true;
+  ShowLock(false);
+}
