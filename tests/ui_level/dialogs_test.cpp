@@ -10,6 +10,7 @@
 #include "core/game_level_manager.h"
 #include "core/game_manager.h"
 #include "core/loading_scenes.h"
+#include "heroes/player_manager.h"
 #include "level_ui_fixture.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
@@ -269,6 +270,20 @@ TEST(StatusBar, CountersFollowTheWallet) {
   };
   EXPECT_EQ(label("GoldText"), "-50");
   EXPECT_EQ(label("BulletText"), "7");
+}
+
+TEST(StatusBar, HeartsFollowTheHeroesLives) {
+  LevelUi ui("pad.json");
+  GameManager::ChangeStatusGame(Status::Playing);
+  PlayerManager::Instance->ResetAllHero();
+  auto heart = [&](const char* hero) { return ui.ImageAt(std::string("/UI/GUIPropertyPlayer/Lives/") + hero).color(); };
+  const engine::Color lit = heart("Red");
+  PlayerManager::Instance->HeroDie(Enum::PlayerStype::Blue);
+  EXPECT_EQ(heart("Red"), lit);
+  EXPECT_NE(heart("Blue"), lit);
+  EXPECT_EQ(heart("Green"), lit);
+  PlayerManager::Instance->RevivalLifeHero(Enum::PlayerStype::Blue);
+  EXPECT_EQ(heart("Blue"), lit);
 }
 
 struct PortraitCase {
