@@ -4,11 +4,7 @@
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
 #include "platform/store/store_service.h"
-
-#if __has_include("services/sound_game_manager.h")
 #include "services/sound_game_manager.h"
-#define HT_WITH_SOUND_MANAGER 1
-#endif
 
 HT_DEFINE_COMPONENT(GameManager)
 
@@ -58,9 +54,7 @@ void GameManager::ResetGame() {
 
 void GameManager::SaveData() {
   if (GameContain::Instance) GameContain::Instance->SaveData();
-#ifdef HT_WITH_SOUND_MANAGER
   if (SoundGameManager::Instance) SoundGameManager::Instance->SaveDataSound();
-#endif
 }
 
 // A copy waiting for its removal must not save over the instance.

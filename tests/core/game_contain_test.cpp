@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/loading_scenes.h"
 #include "core_test_support.h"
+#include "services/sound_game_manager.h"
 
 namespace core_test {
 namespace {
@@ -127,6 +128,16 @@ TEST_F(WalletTest, FocusChangesAndQuitSaveTheWallet) {
   world->Quit();
   EXPECT_EQ(store().GetInt("gold", -1), 1);
   EXPECT_EQ(store().GetInt("bullet", -1), 2);
+}
+
+TEST_F(WalletTest, SavingAlsoKeepsTheSoundVolumes) {
+  MakeSystem();
+  auto* sound = manager->gameObject().AddComponent<SoundGameManager>();
+  sound->CustomVolumeSFXSound(0.25f);
+  sound->CustomVolumeBGSound(0);
+  world->SendApplicationFocus(false);
+  EXPECT_EQ(store().GetFloat("volumeSFX", -1), 0.25f);
+  EXPECT_EQ(store().GetFloat("volumeBG", -1), 0.0f);
 }
 
 TEST_F(WalletTest, ResetGameEmptiesTheStore) {
