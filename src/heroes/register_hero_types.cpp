@@ -1,5 +1,6 @@
 #include "heroes/register_hero_types.h"
 
+#include "heroes/character_collision.h"
 #include "heroes/character_hero_red.h"
 #include "heroes/character_stype_base.h"
 #include "heroes/player_manager.h"
@@ -13,6 +14,8 @@
 #include "services/water_scrolling_effect.h"
 
 void RegisterHeroTypes(engine::TypeRegistry& types) {
+  // The probes live with the heroes; enemies, bosses and boxes use them too.
+  types.Add<CharacterCollision>();
   types.Add<CharacterStypeBase>();
   types.Add<CharacterHeroBase>();
   types.Add<CharacterHeroRed>();

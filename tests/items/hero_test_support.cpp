@@ -14,7 +14,9 @@
 #include "platform/core/log.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/capsule_collider_2d.h"
+#include "platform/anim/anim_types.h"
 #include "platform/physics/physics_types.h"
+#include "platform/render/render_types.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -47,6 +49,8 @@ HeroWorldTest::HeroWorldTest() {
   engine::Log::SetStderr(false);
   world = std::make_unique<engine::World>(GameProject(), engine::Assets(HEROTRIO_ASSETS));
   engine::RegisterPhysicsTypes(world->types());
+  engine::RegisterRenderTypes(world->types());
+  engine::RegisterAnimTypes(world->types());
   RegisterGameCoreTypes(world->types());
   RegisterHeroTypes(world->types());
   physics = world->AddSystem(std::make_unique<engine::PhysicsSystem>(*world));

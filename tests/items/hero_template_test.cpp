@@ -1,0 +1,83 @@
+// The hero templates with their animation controllers: the clips end the appear and
+// disappear, fire the shot and end the attack and the jump at the frames the heroes need.
+
+#include <gtest/gtest.h>
+
+#include "core/game_contain.h"
+#include "heroes/character_hero_red.h"
+#include "heroes/player_manager.h"
+#include "hero_test_support.h"
+#include "platform/anim/animation_system.h"
+#include "platform/anim/animator.h"
+#include "platform/core/log.h"
+#include "platform/physics/rigidbody_2d.h"
+
+namespace hero_test {
+namespace {
+
+using PlayerStatus = Enum::PlayerStatus;
+
+class HeroTemplateTest : public HeroWorldTest {
+ protected:
+  HeroTemplateTest() { world->AddSystem(std::make_unique<engine::AnimationSystem>()); }
+
+  CharacterHeroRed& Instantiate(const std::string& file) {
+    engine::LogCapture log;
+    engine::GameObject* o = world->Instantiate(engine::ObjectTemplate::FromFile(file, world->TemplateData(file)));
+    EXPECT_NE(o, nullptr) << (log.lines().empty() ? "" : log.lines()[0].text);
+    EXPECT_FALSE(o->activeSelf()) << "heroes wait inactive until the roster brings them in";
+    o->SetActive(true);
+    return *o->GetComponent<CharacterHeroRed>();
+  }
+};
+
+TEST_F(HeroTemplateTest, RedAppearsThenTakesTheControls) {
+  CharacterHeroRed& red = Instantiate("prefabs/hero_red.json");
+  EXPECT_EQ(red.gameObject().tag(), "Hero Red");
+  EXPECT_EQ(red.gameObject().layer(), Layer("Player"));
+  EXPECT_EQ(red.hpCurrent(), red.hp());
+  Frames(5);
+  EXPECT_FALSE(pad->right) << "controls wait for the end of the appear clip";
+  Run(0.5f);
+  ASSERT_TRUE(pad->right);
+  EXPECT_EQ(pad->unlocks, 1);
+  EXPECT_FALSE(red.GetComponent<engine::Animator>()->GetBool("isAppear"));
+}
+
+TEST_F(HeroTemplateTest, RedAttackClipShootsOnceAndEndsTheAttack) {
+  CharacterHeroRed& red = Instantiate("prefabs/hero_red.json");
+  Run(0.5f);
+  GameContain::Instance->PlussBullet(5);
+  pad->attack();
+  EXPECT_EQ(red.playerStatus(), PlayerStatus::Attack);
+  Run(0.5f);
+  EXPECT_EQ(GameContain::Instance->GetBullet(), 4);
+  EXPECT_NE(red.playerStatus(), PlayerStatus::Attack);
+  pad->attack();  // a second press plays the clip again
+  Run(0.5f);
+  EXPECT_EQ(GameContain::Instance->GetBullet(), 3);
+}
+
+TEST_F(HeroTemplateTest, RedJumpClipPushesUpAndEndsTheJump) {
+  CharacterHeroRed& red = Instantiate("prefabs/hero_red.json");
+  Run(0.5f);
+  pad->jump();
+  ASSERT_EQ(red.playerStatus(), PlayerStatus::Jump);
+  Frames(6);
+  EXPECT_GT(red.GetComponent<engine::Rigidbody2D>()->velocity().y, 1);
+  Run(0.6f);
+  EXPECT_NE(red.playerStatus(), PlayerStatus::Jump);
+}
+
+TEST_F(HeroTemplateTest, RedDisappearClipHandsOverAndDeactivates) {
+  CharacterHeroRed& red = Instantiate("prefabs/hero_red.json");
+  Run(0.5f);
+  red.Disappear();
+  EXPECT_TRUE(pad->locked);
+  Run(0.5f);
+  EXPECT_FALSE(red.gameObject().activeSelf());
+  EXPECT_FALSE(pad->right) << "the controls are unbound";
+}
+
+}  // namespace
+}  // namespace hero_test
