@@ -25,7 +25,7 @@ void GUIDialogGameFinish::ShowGUI() {
   GUIGameLevelBase::ShowGUI();
   ShowStarGame();
   LevelDialogFlow::ShowNextLevelButton(_objNextLevel.get());
-  LevelServices::ShowInterstitialAd(world());
+  LevelServices::ShowInterstitialAd();
 }
 
 void GUIDialogGameFinish::ShowStarGame() {

@@ -16,7 +16,7 @@ void GUIDialogGameOver::Describe(engine::TypeBuilder<GUIDialogGameOver>& t) {
 void GUIDialogGameOver::ShowGUI() {
   GUIGameLevelBase::ShowGUI();
   LevelDialogFlow::ShowNextLevelButton(_objNextLevel.get());
-  LevelServices::ShowInterstitialAd(world());
+  LevelServices::ShowInterstitialAd();
 }
 
 void GUIDialogGameOver::EventBT_ResetLevel() { LevelDialogFlow::ReplayLevel(); }

@@ -28,12 +28,12 @@ void GUIDialogGamePause::ShowGUI() {
   UpdateImageSoundSFX();
   UpdateImageSoundBG();
   GUIGameLevelBase::ShowGUI();
-  LevelServices::ShowBanner(world());
+  LevelServices::ShowBanner();
 }
 
 void GUIDialogGamePause::HideGUI() {
   GUIGameLevelBase::HideGUI();
-  LevelServices::HideBanner(world());
+  LevelServices::HideBanner();
 }
 
 void GUIDialogGamePause::ExitPauseGame() {

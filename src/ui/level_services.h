@@ -1,8 +1,8 @@
 #pragma once
 // What the in-level dialogs ask of the sound and advertising services: the two volumes and
-// the banner and interstitial advertisements. Each call reaches the service when the run has
-// one and is dropped otherwise; without the sound service the volumes are the engine's master
-// volumes.
+// the banner and interstitial advertisements. An advertising request without the service is
+// dropped; without the sound service (a level started on its own in a test) the volumes are
+// the engine's master volumes.
 
 namespace engine {
 class World;
@@ -15,8 +15,8 @@ void SetVolumeSFX(engine::World& world, float volume);
 float VolumeBG(engine::World& world);
 void SetVolumeBG(engine::World& world, float volume);
 
-void ShowBanner(engine::World& world);
-void HideBanner(engine::World& world);
-void ShowInterstitialAd(engine::World& world);
+void ShowBanner();
+void HideBanner();
+void ShowInterstitialAd();
 
 }  // namespace LevelServices

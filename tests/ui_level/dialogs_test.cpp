@@ -12,10 +12,11 @@
 #include "core/loading_scenes.h"
 #include "heroes/player_manager.h"
 #include "level_ui_fixture.h"
-#include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "services/admob_manager.h"
+#include "services/sound_game_manager.h"
 #include "ui/gui_property_player.h"
 
 namespace ui_level_test {
@@ -209,12 +210,13 @@ class SoundToggle : public testing::TestWithParam<ToggleCase> {};
 
 TEST_P(SoundToggle, IsAllOrNothing) {
   LevelUi ui("level.json");
-  engine::AudioSystem* audio = ui.world.GetSystem<engine::AudioSystem>();
-  auto volume = [&] { return GetParam().music ? audio->musicVolume() : audio->sfxVolume(); };
+  SoundGameManager* sound = SoundGameManager::Instance;
+  ASSERT_NE(sound, nullptr);
+  auto volume = [&] { return GetParam().music ? sound->volumeBGCurrent() : sound->volumeSFXCurrent(); };
   if (GetParam().music) {
-    audio->SetMusicVolume(0.4f);
+    sound->CustomVolumeBGSound(0.4f);
   } else {
-    audio->SetSfxVolume(0.4f);
+    sound->CustomVolumeSFXSound(0.4f);
   }
   ui.StartPlay();
   ui.Tap("pause");
@@ -232,6 +234,52 @@ INSTANTIATE_TEST_SUITE_P(
     Volumes, SoundToggle,
     testing::Values(ToggleCase{"sfx", "SoundSFX", "sprites/btn_sfx_on.svg", "sprites/btn_sfx_off.svg", false},
                     ToggleCase{"music", "SoundBG", "sprites/btn_music_on.svg", "sprites/btn_music_off.svg", true}));
+
+TEST(SoundToggleImage, ShowsOffWhenTheDialogOpensMuted) {
+  LevelUi ui("level.json");
+  SoundGameManager::Instance->CustomVolumeSFXSound(0);
+  ui.StartPlay();
+  ui.Tap("pause");
+  EXPECT_EQ(ui.ImageAt("/UI/GUIDialogGamePause/Panel/SoundSFX").sprite().path, "sprites/btn_sfx_off.svg");
+  EXPECT_EQ(ui.ImageAt("/UI/GUIDialogGamePause/Panel/SoundBG").sprite().path, "sprites/btn_music_on.svg");
+}
+
+// The advertisement each dialog asks for last. (Hiding every screen hides the banner too,
+// so a dialog's opening is preceded by a hide.)
+struct AdCase {
+  const char* name;
+  std::function<void(LevelUi&)> act;
+  const char* lastRequest;
+};
+
+class DialogAds : public testing::TestWithParam<AdCase> {
+ protected:
+  void TearDown() override { AdmobManager::onTrace = nullptr; }
+};
+
+TEST_P(DialogAds, AskForTheirAdvertisement) {
+  LevelUi ui("level.json");
+  ui.StartPlay();
+  std::string last;
+  AdmobManager::onTrace = [&](const std::string& what, const std::string&) {
+    if (what.find("-show") != std::string::npos || what.find("-hide") != std::string::npos) last = what;
+  };
+  GetParam().act(ui);
+  EXPECT_EQ(last, GetParam().lastRequest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogAds,
+    testing::Values(AdCase{"PauseShowsTheBanner", OpenPause, "banner-show"},
+                    AdCase{"ResumeHidesIt",
+                           [](LevelUi& ui) {
+                             OpenPause(ui);
+                             ui.Tap("resume");
+                           },
+                           "banner-hide"},
+                    AdCase{"GameOverShowsAnInterstitial", OpenGameOver, "interstitial-show"},
+                    AdCase{"FinishShowsAnInterstitial", OpenFinish, "interstitial-show"}),
+    [](const testing::TestParamInfo<AdCase>& info) { return std::string(info.param.name); });
 
 struct HealthCase {
   float current;

@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_types.h"
 #include "ui/gui_game_control.h"
+#include "services/register_service_types.h"
 #include "ui/register_ui_level_types.h"
 
 namespace ui_level_test {
@@ -23,6 +24,7 @@ LevelUi::LevelUi(const std::string& sceneFile) : world(engine::Project(), engine
   engine::RegisterAudioTypes(world.types());
   RegisterGameCoreTypes(world.types());
   world.types().Add<PlayerManager>();
+  RegisterServiceTypes(world.types());
   RegisterUiLevelTypes(world.types());
   input = world.AddSystem(std::make_unique<engine::InputSystem>(world));
   world.AddSystem(std::make_unique<engine::AudioSystem>(world, true));

@@ -2,7 +2,8 @@
 // A level scene holding the in-level screens of assets/prefabs/ui_level.json, the wallet and
 // the roster (no heroes), with the input system so that controls are touched by name as the
 // player would. `pad.json` has no level flow, so tests set the game status themselves;
-// `level.json` runs the level flow from its first frame.
+// `level.json` runs the level flow from its first frame, with the sound and advertising
+// services (no advertisement ever fills, so no overlay covers the dialogs).
 
 #include <memory>
 #include <string>
