@@ -1,0 +1,111 @@
+// Buying a locked city with gold through the confirmation dialog.
+
+#include <gtest/gtest.h>
+
+#include "core/game_contain.h"
+#include "menu_world.h"
+#include "platform/ui/text.h"
+#include "ui/city_selection_map.h"
+#include "ui/display_show_buy_city.h"
+
+namespace menu_test {
+namespace {
+
+const std::string kCity2 = std::string(kMap) + "/MapArea/City_2";
+
+class BuyCity : public testing::Test {
+ protected:
+  void Open(int gold) {
+    w.store().SetInt("gold", gold);
+    w.LoadMenu();
+    w.Tap("play");
+  }
+  MenuWorld w;
+};
+
+TEST_F(BuyCity, TheDialogAsksForTheCityByItsKey) {
+  Open(0);
+  w.Tap("city-2");
+  ASSERT_TRUE(w.Active(kBuyDialog));
+  EXPECT_EQ(w.Get<engine::Text>(std::string(kBuyDialog) + "/Question").text(), "Do you unlock it?\nCity_2");
+  EXPECT_FALSE(w.Active(std::string(kBuyDialog) + "/Shortage"));
+  EXPECT_EQ(w.Get<DisplayShowBuyCity>(kBuyDialog).goldBuy(), 1000);
+}
+
+TEST_F(BuyCity, YesBuysWithEnoughGoldAndIsRefusedWithout) {
+  struct Case {
+    int gold;
+    bool bought;
+    int goldAfter;
+  };
+  for (const Case& c : {Case{1500, true, 500}, Case{1000, true, 0}, Case{999, false, 999}, Case{0, false, 0}}) {
+    SCOPED_TRACE(c.gold);
+    MenuWorld m;
+    m.store().SetInt("gold", c.gold);
+    m.LoadMenu();
+    m.Tap("play");
+    m.Tap("city-2");
+    m.Tap("yes");
+    EXPECT_EQ(GameContain::Instance->GetGold(), c.goldAfter);
+    EXPECT_EQ(m.store().GetInt("City_2", 0), c.bought ? 1 : 0);
+    EXPECT_EQ(m.Get<City_Selection_Map>(kCity2).isUnlockCity(), c.bought);
+    EXPECT_EQ(m.Active(kCity2 + "/Lock"), !c.bought);
+    EXPECT_EQ(m.Active(kCity2 + "/Price"), !c.bought);
+    // A refusal keeps the dialog open with the shortage shown.
+    EXPECT_EQ(m.Active(kBuyDialog), !c.bought);
+    EXPECT_EQ(m.Active(std::string(kBuyDialog) + "/Shortage"), !c.bought);
+    if (!c.bought) {
+      EXPECT_EQ(m.Get<engine::Text>(std::string(kBuyDialog) + "/Shortage/Message").text(),
+                "You do not have enough 1000 gold!");
+    }
+    EXPECT_EQ(m.Get<engine::Text>(std::string(kMap) + "/GoldCounter/Gold").text(), std::to_string(c.goldAfter));
+  }
+}
+
+TEST_F(BuyCity, ABoughtCityOpensItsBoardNext) {
+  Open(1000);
+  w.Tap("city-2");
+  w.Tap("yes");
+  w.Tap("city-2");
+  EXPECT_TRUE(w.Active("/Canvas/WorldMap/Board_2"));
+  EXPECT_FALSE(w.Active(kBuyDialog));
+}
+
+TEST_F(BuyCity, CancellingOneCityThenBuyingAnotherPaysOnlyForTheSecond) {
+  Open(2500);
+  w.Tap("city-3");
+  EXPECT_EQ(w.Get<DisplayShowBuyCity>(kBuyDialog).goldBuy(), 2000);
+  w.Tap("no");
+  EXPECT_FALSE(w.Active(kBuyDialog));
+  w.Tap("city-2");
+  w.Tap("yes");
+  EXPECT_EQ(w.store().GetInt("City_2", 0), 1);
+  EXPECT_FALSE(w.store().HasKey("City_3"));
+  EXPECT_EQ(GameContain::Instance->GetGold(), 1500);
+}
+
+TEST_F(BuyCity, TheShortageIsHiddenWhenTheDialogOpensAgain) {
+  Open(10);
+  w.Tap("city-2");
+  w.Tap("yes");
+  ASSERT_TRUE(w.Active(std::string(kBuyDialog) + "/Shortage"));
+  w.Tap("no");
+  w.Tap("city-2");
+  EXPECT_FALSE(w.Active(std::string(kBuyDialog) + "/Shortage"));
+}
+
+TEST_F(BuyCity, WhileTheDialogIsOpenTheMapBehindTakesNoInput) {
+  Open(5000);
+  w.Tap("city-2");
+  w.Tap("city-3");
+  EXPECT_EQ(w.Get<DisplayShowBuyCity>(kBuyDialog).goldBuy(), 1000);
+  // Escape reaches the dialog alone: the map stays open.
+  w.Key("Escape");
+  EXPECT_FALSE(w.Active(kBuyDialog));
+  EXPECT_TRUE(w.Active(kMap));
+  w.Key("Escape");
+  EXPECT_FALSE(w.Active(kMap));
+}
+
+}  // namespace
+}  // namespace menu_test
