@@ -20,8 +20,16 @@ struct RunResult {
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
+// Each test gets its own folder: ctest runs the cases as parallel processes.
+std::string Tmp(const std::string& name) {
+  std::string dir = ::testing::TempDir() + "herotrio_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+  std::filesystem::create_directories(dir);
+  return dir + name;
+}
+
 RunResult RunGame(const std::string& args) {
-  std::string errFile = ::testing::TempDir() + "runner_stderr.txt";
+  std::string errFile = Tmp("stderr.txt");
   std::string cmd = std::string(HEROTRIO_BINARY) + " --headless --assets " + Quote(HEROTRIO_ASSETS) + " " + args +
                     " 2>" + Quote(errFile) + " >/dev/null";
   int raw = std::system(cmd.c_str());
@@ -41,7 +49,6 @@ std::string Slurp(const std::string& path) {
   return ss.str();
 }
 
-std::string Tmp(const std::string& name) { return ::testing::TempDir() + name; }
 
 const std::string kScene = std::string("--scene-file ") + Quote(HEROTRIO_TEST_DATA "/falling.json");
 
