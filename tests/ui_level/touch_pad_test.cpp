@@ -163,6 +163,41 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The keyboard acts through the pad's buttons: each key presses the control it is mapped to.
+struct KeyCase {
+  const char* key;
+  const char* heard;
+};
+
+class PadKey : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(PadKey, PressesItsControl) {
+  LevelUi ui("pad.json");
+  GameManager::ChangeStatusGame(Status::Playing);
+  GameContain::Instance->PlussBullet(1);
+  PlayerManager::Instance->ResetAllHero();
+  GUIGameControl& pad = ui.Pad();
+  std::string heard;
+  pad.AddEventUIControlRight([&](float) { heard = "right"; }, true);
+  pad.AddEventUIControlLeft([&](float) { heard = "left"; }, true);
+  pad.AddEventUIControlJump([&] { heard = "jump"; }, true);
+  pad.AddEventUIControlAttack([&] { heard = "attack"; }, true);
+  pad.AddEventUIControlHeroRed([&] { heard = "red"; }, true);
+  pad.AddEventUIControlHeroBlue([&] { heard = "blue"; }, true);
+  pad.AddEventUIControlHeroGreen([&] { heard = "green"; }, true);
+  ui.input->ScriptKeyDown(GetParam().key);
+  ui.Frame();
+  ui.input->ScriptKeyUp(GetParam().key);
+  ui.Frame();
+  EXPECT_EQ(heard, GetParam().heard) << GetParam().key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, PadKey,
+                         testing::Values(KeyCase{"Right", "right"}, KeyCase{"D", "right"}, KeyCase{"Left", "left"},
+                                         KeyCase{"A", "left"}, KeyCase{"Space", "jump"}, KeyCase{"W", "jump"},
+                                         KeyCase{"J", "attack"}, KeyCase{"K", "attack"}, KeyCase{"1", "red"},
+                                         KeyCase{"2", "blue"}, KeyCase{"3", "green"}));
+
 TEST(LockedPad, MoveButtonsKeepTrackingAndCodePressesPass) {
   LevelUi ui("pad.json");
   GameManager::ChangeStatusGame(Status::Playing);
