@@ -31,7 +31,9 @@ const std::vector<std::string> kScreens = {"GUIBTGame",          "GUIGameControl
 std::string ShownScreens(const LevelUi& ui) {
   std::string shown;
   for (const std::string& s : kScreens) {
-    if (ui.Active("/UI/" + s)) shown += (shown.empty() ? "" : " ") + s;
+    if (!ui.Active("/UI/" + s)) continue;
+    if (!shown.empty()) shown += ' ';
+    shown += s;
   }
   return shown;
 }
