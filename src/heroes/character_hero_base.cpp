@@ -16,6 +16,7 @@
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
 #include "platform/physics/capsule_collider_2d.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "services/camera_game_level.h"
@@ -363,6 +364,25 @@ bool CharacterHeroBase::IsGrounded() const { return HeroProbes::Grounded(_charac
 void CharacterHeroBase::CharacterChangeVelocity(engine::Vec2 _velocity, bool _isResetVelocity) {
   engine::Vec2 v = _isResetVelocity ? engine::Vec2{0, 0} : Velocity();
   ChangeVelocity(v + _velocity);
+}
+
+void CharacterHeroBase::JumpImpulse() {
+  float s = facingLeft() ? -1.0f : 1.0f;
+  float force = forceJumpCurrent();
+  CharacterChangeVelocity({s * _jumpX * force, force}, true);
+}
+
+void CharacterHeroBase::StompBelow(float _force) {
+  if (!(Velocity().y < 0)) return;
+  const HeroProbes::Found* found = HeroProbes::StompTargets(_characterCollision.get());
+  if (!found) return;
+  for (const engine::Handle<engine::Collider2D>& h : *found) {
+    engine::Collider2D* c = h.get();
+    if (!c) continue;
+    if (IForceVertical* target = c->gameObject().GetComponent<IForceVertical>()) {
+      target->ForceVertical(&gameObject(), _force);
+    }
+  }
 }
 
 engine::Vec2 CharacterHeroBase::Velocity() const {

@@ -109,6 +109,10 @@ class CharacterHeroBase : public CharacterStypeBase {
   bool StopAtWall(bool _isMathAngleForward);
   bool IsGrounded() const;
   void CharacterChangeVelocity(engine::Vec2 _velocity, bool _isResetVelocity);
+  // The walkers' jump impulse: straight up with a share sideways the way the hero faces.
+  void JumpImpulse();
+  // Falling onto objects below: their ForceVertical with `_force`, in the order found.
+  void StompBelow(float _force);
   // Single hits fire the take-damage event; continuous damage the timed one, at most every 0.5 s.
   void TakeDamageEvents(float _damage, bool _isTimer);
   void ReArmTakeDamageTime(float _deltaTime);

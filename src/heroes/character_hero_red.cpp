@@ -76,10 +76,7 @@ void CharacterHeroRed::Jump(float _foreJump, engine::Vec2 _directionJump, bool _
 }
 
 void CharacterHeroRed::CharacerJump() {
-  if (_playerStatus != Enum::PlayerStatus::Jump) return;
-  float s = facingLeft() ? -1.0f : 1.0f;
-  float force = forceJumpCurrent();
-  CharacterChangeVelocity({s * _jumpX * force, force}, true);
+  if (_playerStatus == Enum::PlayerStatus::Jump) JumpImpulse();
 }
 
 // ---- damage ------------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "heroes/register_hero_types.h"
 
 #include "heroes/character_collision.h"
+#include "heroes/character_hero_blue.h"
+#include "heroes/character_hero_green.h"
 #include "heroes/character_hero_red.h"
 #include "heroes/character_stype_base.h"
 #include "heroes/player_manager.h"
@@ -19,6 +21,8 @@ void RegisterHeroTypes(engine::TypeRegistry& types) {
   types.Add<CharacterStypeBase>();
   types.Add<CharacterHeroBase>();
   types.Add<CharacterHeroRed>();
+  types.Add<CharacterHeroBlue>();
+  types.Add<CharacterHeroGreen>();
   types.Add<PlayerManager>();
   types.Add<BulletHeroBase>();
   types.Add<BulletHeroRed>();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_contain.h"
+#include "heroes/character_hero_blue.h"
+#include "heroes/character_hero_green.h"
 #include "heroes/character_hero_red.h"
 #include "heroes/player_manager.h"
 #include "hero_test_support.h"
@@ -21,13 +23,14 @@ class HeroTemplateTest : public HeroWorldTest {
  protected:
   HeroTemplateTest() { world->AddSystem(std::make_unique<engine::AnimationSystem>()); }
 
-  CharacterHeroRed& Instantiate(const std::string& file) {
+  template <class T = CharacterHeroRed>
+  T& Instantiate(const std::string& file) {
     engine::LogCapture log;
     engine::GameObject* o = world->Instantiate(engine::ObjectTemplate::FromFile(file, world->TemplateData(file)));
     EXPECT_NE(o, nullptr) << (log.lines().empty() ? "" : log.lines()[0].text);
     EXPECT_FALSE(o->activeSelf()) << "heroes wait inactive until the roster brings them in";
     o->SetActive(true);
-    return *o->GetComponent<CharacterHeroRed>();
+    return *o->GetComponent<T>();
   }
 };
 
@@ -78,6 +81,43 @@ TEST_F(HeroTemplateTest, RedDisappearClipHandsOverAndDeactivates) {
   EXPECT_FALSE(red.gameObject().activeSelf());
   EXPECT_FALSE(pad->right) << "the controls are unbound";
 }
+
+struct WalkerTemplateCase {
+  const char* file;
+  const char* tag;
+  bool green;
+};
+
+class WalkerTemplateTest : public HeroTemplateTest, public ::testing::WithParamInterface<WalkerTemplateCase> {
+ protected:
+  CharacterHeroBase& Walker() {
+    if (GetParam().green) return Instantiate<CharacterHeroGreen>(GetParam().file);
+    return Instantiate<CharacterHeroBlue>(GetParam().file);
+  }
+};
+
+TEST_P(WalkerTemplateTest, AppearsShootsAndEndsItsJumpOnTheGround) {
+  SetGravity({0, -9.8f});
+  Ground(-10, 10, -0.6f);
+  CharacterHeroBase& hero = Walker();
+  EXPECT_EQ(hero.gameObject().tag(), GetParam().tag);
+  Run(0.6f);
+  ASSERT_TRUE(pad->attack);
+  EXPECT_EQ(hero.playerStatus(), PlayerStatus::Idle) << "standing on the ground";
+  GameContain::Instance->PlussBullet(2);
+  pad->attack();
+  Run(0.5f);
+  EXPECT_EQ(GameContain::Instance->GetBullet(), 1);
+  EXPECT_EQ(hero.playerStatus(), PlayerStatus::Idle);
+  pad->jump();
+  EXPECT_EQ(hero.playerStatus(), PlayerStatus::Jump);
+  Run(2);
+  EXPECT_EQ(hero.playerStatus(), PlayerStatus::Idle) << "the clip ended the jump and the hero landed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, WalkerTemplateTest,
+                         ::testing::Values(WalkerTemplateCase{"prefabs/hero_blue.json", "Hero Blue", false},
+                                           WalkerTemplateCase{"prefabs/hero_green.json", "Hero Green", true}));
 
 }  // namespace
 }  // namespace hero_test
