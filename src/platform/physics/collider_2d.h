@@ -78,6 +78,14 @@ class Collider2D : public Component {
  private:
   friend class PhysicsSystem;
   friend class ContactTracker;
+  friend class LayerFilter;
+
+  // Its box for the trigger sweep, as of the last step.
+  struct SweepBox {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool moved = false;
+    bool known = false;
+  };
 
   PhysicsSystem* system_ = nullptr;
   uint32_t serial_ = 0;
@@ -89,6 +97,9 @@ class Collider2D : public Component {
   Rigidbody2D* rigidbody_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
   Vec2 builtScale_{1, 1};
+  uint32_t movedStep_ = 0;  // the physics step before which it last moved or changed
+  int layer_ = 0;           // its object's layer, as its shapes were last filtered
+  SweepBox sweep_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/physics/contact_tracker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <box2d/box2d.h>
 
@@ -16,9 +17,49 @@ Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->G
 
 bool IsStatic(const b2Body* b) { return b->GetType() == b2_staticBody; }
 
-b2AABB BoundsOf(const std::vector<b2Fixture*>& fixtures) {
-  b2AABB box = fixtures.front()->GetAABB(0);
-  for (const b2Fixture* f : fixtures) box.Combine(f->GetAABB(0));
+b2Vec2 CircleCentre(const b2Fixture& f) {
+  return b2Mul(f.GetBody()->GetTransform(), static_cast<const b2CircleShape*>(f.GetShape())->m_p);
+}
+
+// Separating-axis bounds on the distance between a polygon (with its skin) and a convex
+// point set: true if it is certainly apart, certainly overlapping (`overlap`), or unknown.
+enum class Sat { Apart, Overlap, Unknown };
+Sat PolygonAgainst(const b2PolygonShape& p, const b2Transform& xp, const b2Vec2* pts, int count, float radius) {
+  float worst = -b2_maxFloat;
+  for (int i = 0; i < p.m_count; ++i) {
+    b2Vec2 n = b2Mul(xp.q, p.m_normals[i]);
+    b2Vec2 v = b2Mul(xp, p.m_vertices[i]);
+    float nearest = b2_maxFloat;
+    for (int k = 0; k < count; ++k) nearest = std::min(nearest, b2Dot(n, pts[k] - v));
+    worst = std::max(worst, nearest);
+    if (worst > p.m_radius + radius) return Sat::Apart;
+  }
+  return worst <= 0 ? Sat::Overlap : Sat::Unknown;
+}
+
+// Cheap answers for circles and boxes; the general test (GJK) for the rest.
+bool FixturesOverlap(const b2Fixture& fa, const b2Fixture& fb) {
+  const b2Shape::Type ta = fa.GetType(), tb = fb.GetType();
+  if (ta == b2Shape::e_circle && tb == b2Shape::e_circle) {
+    float r = fa.GetShape()->m_radius + fb.GetShape()->m_radius;
+    return b2DistanceSquared(CircleCentre(fa), CircleCentre(fb)) < r * r;
+  }
+  if ((ta == b2Shape::e_polygon && tb == b2Shape::e_circle) || (ta == b2Shape::e_circle && tb == b2Shape::e_polygon)) {
+    const b2Fixture& poly = ta == b2Shape::e_polygon ? fa : fb;
+    const b2Fixture& circle = ta == b2Shape::e_polygon ? fb : fa;
+    b2Vec2 c = CircleCentre(circle);
+    Sat sat = PolygonAgainst(*static_cast<const b2PolygonShape*>(poly.GetShape()), poly.GetBody()->GetTransform(), &c,
+                             1, circle.GetShape()->m_radius);
+    if (sat == Sat::Apart) return false;
+    if (sat == Sat::Overlap) return true;
+  }
+  return b2TestOverlap(fa.GetShape(), 0, fb.GetShape(), 0, fa.GetBody()->GetTransform(), fb.GetBody()->GetTransform());
+}
+
+// Where a shape is now (the broad phase keeps boxes swept over the last step).
+b2AABB FixtureBox(const b2Fixture& f) {
+  b2AABB box;
+  f.GetShape()->ComputeAABB(&box, f.GetBody()->GetTransform(), 0);
   return box;
 }
 
@@ -30,59 +71,12 @@ Vec2 VelocityOf(const Collider2D& c) {
 
 }  // namespace
 
-// Finds what one collider's shapes overlap, for trigger contacts.
-class ContactTracker::TriggerQuery final : public b2QueryCallback {
- public:
-  enum class Mode { Anything, MovingSolids, StaticTriggers };
-
-  explicit TriggerQuery(std::vector<Pair>& out) : out_(out) {}
-
-  void Run(const b2World& world, const Project& project, Collider2D& self, Mode mode) {
-    self_ = &self;
-    selfLayer_ = self.gameObject().layer();
-    project_ = &project;
-    mode_ = mode;
-    world.QueryAABB(this, BoundsOf(self.fixtures_));
-  }
-
-  bool ReportFixture(b2Fixture* fixture) override {
-    Collider2D* other = ColliderOf(fixture);
-    if (!other || other == self_ || fixture->GetBody() == self_->body_) return true;
-    if (!Wanted(*other, IsStatic(fixture->GetBody()))) return true;
-    if (!project_->LayersCollide(selfLayer_, other->gameObject().layer())) return true;
-    if (Overlaps(*fixture)) out_.push_back(MakePair(*self_, *other, true));
-    return true;
-  }
-
- private:
-  bool Wanted(const Collider2D& other, bool otherStatic) const {
-    switch (mode_) {
-      case Mode::Anything: return !(otherStatic && IsStatic(self_->body_));
-      case Mode::MovingSolids: return !otherStatic && !other.isTrigger();
-      case Mode::StaticTriggers: return otherStatic && other.isTrigger();
-    }
-    return false;
-  }
-
-  bool Overlaps(const b2Fixture& fixture) const {
-    const b2Transform& xf = fixture.GetBody()->GetTransform();
-    for (const b2Fixture* mine : self_->fixtures_) {
-      if (!b2TestOverlap(mine->GetAABB(0), fixture.GetAABB(0))) continue;
-      if (b2TestOverlap(mine->GetShape(), 0, fixture.GetShape(), 0, mine->GetBody()->GetTransform(), xf)) return true;
-    }
-    return false;
-  }
-
-  std::vector<Pair>& out_;
-  Collider2D* self_ = nullptr;
-  int selfLayer_ = 0;
-  const Project* project_ = nullptr;
-  Mode mode_ = Mode::Anything;
-};
-
-ContactTracker::ContactTracker() : query_(std::make_unique<TriggerQuery>(current_)) {
+ContactTracker::ContactTracker() {
   contacts_.reserve(256);
   current_.reserve(256);
+  merged_.reserve(256);
+  order_.reserve(256);
+  sweep_.reserve(512);
   events_.reserve(256);
   ended_.resize(4);
 }
@@ -105,13 +99,14 @@ ContactTracker::Pair ContactTracker::MakePair(Collider2D& x, Collider2D& y, bool
 
 // ---- gathering --------------------------------------------------------------------------
 
-void ContactTracker::Update(b2World& world, const Project& project, std::span<Collider2D* const> live) {
+void ContactTracker::Update(b2World& world, const Project& project, std::span<Collider2D*> live) {
   current_.clear();
   GatherSolid(world);
-  GatherTriggers(world, project, live);
+  GatherTriggers(project, live);
   SortAndMerge();
   Diff();
   std::swap(contacts_, current_);
+  ++step_;
 }
 
 void ContactTracker::GatherSolid(b2World& world) {
@@ -134,36 +129,93 @@ void ContactTracker::GatherSolid(b2World& world) {
   }
 }
 
-void ContactTracker::GatherTriggers(const b2World& world, const Project& project, std::span<Collider2D* const> live) {
-  size_t staticTriggers = 0, movingSolids = 0;
+bool ContactTracker::Moved(const Collider2D& c) const {
+  if (c.movedStep_ == step_) return true;
+  const Rigidbody2D* rb = c.attachedRigidbody();
+  if (rb && rb->movedStep_ == step_) return true;
+  return !IsStatic(c.body_) && c.body_->IsAwake();
+}
+
+// The trigger contacts between two colliders that stayed put still hold; for the others,
+// the colliders sorted along x are swept for overlapping boxes (levels run along x).
+void ContactTracker::GatherTriggers(const Project& project, std::span<Collider2D*> live) {
+  sweep_.clear();
   for (Collider2D* c : live) {
-    if (c->fixtures_.empty()) continue;
-    bool still = IsStatic(c->body_);
-    if (c->isTrigger() && still) ++staticTriggers;
-    if (!c->isTrigger() && !still) ++movingSolids;
-    if (c->isTrigger() && !still) query_->Run(world, project, *c, TriggerQuery::Mode::Anything);
+    UpdateSweepBox(*c);
+    sweep_.push_back({c->sweep_, c, c->body_, c->layer_, c->isTrigger(),
+                      c->body_ && IsStatic(c->body_)});
   }
-  if (staticTriggers == 0 || movingSolids == 0) return;
-  // Static triggers against moving solid colliders, asked from whichever side is smaller.
-  bool fromTriggers = staticTriggers <= movingSolids;
-  for (Collider2D* c : live) {
-    if (c->fixtures_.empty()) continue;
-    bool still = IsStatic(c->body_);
-    if (fromTriggers && c->isTrigger() && still) query_->Run(world, project, *c, TriggerQuery::Mode::MovingSolids);
-    if (!fromTriggers && !c->isTrigger() && !still) query_->Run(world, project, *c, TriggerQuery::Mode::StaticTriggers);
+  for (const Pair& p : contacts_) {
+    if (p.trigger && !p.a->sweep_.moved && !p.b->sweep_.moved) current_.push_back(p);
+  }
+  // Nearly sorted from the last step: insertion sort is close to one pass.
+  for (size_t i = 1; i < sweep_.size(); ++i) {
+    SweepEntry e = sweep_[i];
+    size_t j = i;
+    for (; j > 0 && sweep_[j - 1].box.minX > e.box.minX; --j) sweep_[j] = sweep_[j - 1];
+    sweep_[j] = e;
+  }
+  for (size_t i = 0; i < sweep_.size(); ++i) {
+    live[i] = sweep_[i].collider;
+    live[i]->liveIndex_ = static_cast<int>(i);
+  }
+  for (size_t i = 0; i < sweep_.size(); ++i) {
+    const SweepEntry& a = sweep_[i];
+    if (!a.box.known) break;  // those without shapes sort last
+    for (size_t j = i + 1; j < sweep_.size() && sweep_[j].box.minX <= a.box.maxX; ++j) {
+      const SweepEntry& b = sweep_[j];
+      if (b.box.minY > a.box.maxY || b.box.maxY < a.box.minY) continue;
+      if (!a.trigger && !b.trigger) continue;  // solid pairs are Box2D's
+      if (!a.box.moved && !b.box.moved) continue;
+      if (a.body == b.body || (a.still && b.still)) continue;
+      if (!project.LayersCollide(a.layer, b.layer)) continue;
+      if (ShapesOverlap(*a.collider, *b.collider)) current_.push_back(MakePair(*a.collider, *b.collider, true));
+    }
   }
 }
 
+void ContactTracker::UpdateSweepBox(Collider2D& c) {
+  Collider2D::SweepBox& box = c.sweep_;
+  if (c.fixtures_.empty()) {
+    box = {};
+    box.minX = std::numeric_limits<float>::infinity();  // sorts last
+    return;
+  }
+  box.moved = Moved(c) || !box.known;
+  if (!box.moved) return;
+  b2AABB all = FixtureBox(*c.fixtures_.front());
+  for (const b2Fixture* f : c.fixtures_) all.Combine(FixtureBox(*f));
+  box.minX = all.lowerBound.x;
+  box.minY = all.lowerBound.y;
+  box.maxX = all.upperBound.x;
+  box.maxY = all.upperBound.y;
+  box.known = true;
+}
+
+bool ContactTracker::ShapesOverlap(const Collider2D& a, const Collider2D& b) {
+  const bool single = a.fixtures_.size() == 1 && b.fixtures_.size() == 1;
+  for (const b2Fixture* fa : a.fixtures_) {
+    for (const b2Fixture* fb : b.fixtures_) {
+      if (!single && !b2TestOverlap(FixtureBox(*fa), FixtureBox(*fb))) continue;
+      if (FixturesOverlap(*fa, *fb)) return true;
+    }
+  }
+  return false;
+}
+
 void ContactTracker::SortAndMerge() {
-  std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) {
-    return x.key != y.key ? x.key < y.key : x.trigger < y.trigger;
-  });
-  size_t out = 0;
+  // Sorts small keys rather than whole pairs.
+  order_.clear();
   for (size_t i = 0; i < current_.size(); ++i) {
-    Pair& p = current_[i];
-    if (out > 0 && current_[out - 1].key == p.key && current_[out - 1].trigger == p.trigger) {
+    order_.push_back({current_[i].key, static_cast<uint32_t>(i) | (current_[i].trigger ? 0x80000000u : 0)});
+  }
+  std::sort(order_.begin(), order_.end());
+  merged_.clear();
+  for (const auto& [key, slot] : order_) {
+    const Pair& p = current_[slot & 0x7FFFFFFFu];
+    if (!merged_.empty() && merged_.back().key == p.key && merged_.back().trigger == p.trigger) {
       // Several shapes of the same two colliders: one contact with all their points.
-      Pair& into = current_[out - 1];
+      Pair& into = merged_.back();
       for (int k = 0; k < p.pointCount && into.pointCount < Collision2D::kMaxContacts; ++k) {
         into.points[static_cast<size_t>(into.pointCount)] = p.points[static_cast<size_t>(k)];
         into.separations[static_cast<size_t>(into.pointCount)] = p.separations[static_cast<size_t>(k)];
@@ -171,24 +223,25 @@ void ContactTracker::SortAndMerge() {
       }
       continue;
     }
-    if (out != i) current_[out] = p;
-    ++out;
+    merged_.push_back(p);
   }
-  current_.resize(out);
+  std::swap(current_, merged_);
 }
 
 void ContactTracker::Diff() {
   events_.clear();
   size_t i = 0, j = 0;
-  auto exit = [&](const Pair& p) { events_.push_back({Phase::Exit, p.trigger, p.key, p.a, p.b}); };
-  auto enter = [&](const Pair& p) { events_.push_back({Phase::Enter, p.trigger, p.key, p.a, p.b}); };
+  auto index = [&] { return static_cast<uint32_t>(j); };
+  auto exit = [&](const Pair& p) { events_.push_back({Phase::Exit, p.trigger, 0, p.key, p.a, p.b}); };
+  auto enter = [&](const Pair& p) { events_.push_back({Phase::Enter, p.trigger, index(), p.key, p.a, p.b}); };
   while (i < contacts_.size() || j < current_.size()) {
     if (j == current_.size() || (i < contacts_.size() && contacts_[i].key < current_[j].key)) {
       exit(contacts_[i++]);
     } else if (i == contacts_.size() || current_[j].key < contacts_[i].key) {
-      enter(current_[j++]);
+      enter(current_[j]);
+      ++j;
     } else {
-      Pair& now = current_[j++];
+      Pair& now = current_[j];
       const Pair& before = contacts_[i++];
       if (before.trigger != now.trigger) {
         exit(before);
@@ -196,8 +249,9 @@ void ContactTracker::Diff() {
       } else {
         now.enteredA = before.enteredA;
         now.enteredB = before.enteredB;
-        events_.push_back({Phase::Stay, now.trigger, now.key, now.a, now.b});
+        events_.push_back({Phase::Stay, now.trigger, index(), now.key, now.a, now.b});
       }
+      ++j;
     }
   }
 }
@@ -214,13 +268,20 @@ auto* FindIn(Pairs& pairs, uint64_t key) {
 
 ContactTracker::Pair* ContactTracker::Find(uint64_t key) { return FindIn(contacts_, key); }
 
+// The pair an event names, if it still stands.
+ContactTracker::Pair* ContactTracker::Live(const Event& e, uint32_t endingsAtStart) {
+  Pair* p = endings_ == endingsAtStart ? &contacts_[e.index] : Find(e.key);
+  return p && p->trigger == e.trigger ? p : nullptr;
+}
+
 const ContactTracker::Pair* ContactTracker::Find(uint64_t key) const { return FindIn(contacts_, key); }
 
 // ---- reporting --------------------------------------------------------------------------
 
 void ContactTracker::Dispatch() {
+  const uint32_t endingsAtStart = endings_;
   // Index loop: calls may end contacts (EndContacts), never add events.
-  for (size_t i = 0; i < events_.size(); ++i) {
+  for (size_t i = 0; i < events_.size() && !silent_; ++i) {
     const Event e = events_[i];
     if (!e.a || !e.b) continue;
     if (e.phase == Phase::Exit) {
@@ -234,8 +295,8 @@ void ContactTracker::Dispatch() {
       continue;
     }
     for (bool sideA : {true, false}) {
-      Pair* live = Find(e.key);
-      if (!live || live->trigger != e.trigger) break;  // ended by an earlier call
+      Pair* live = Live(e, endingsAtStart);
+      if (!live) break;  // ended by an earlier call
       bool& entered = sideA ? live->enteredA : live->enteredB;
       if (e.phase == Phase::Stay && !entered) continue;
       entered = true;
@@ -254,8 +315,10 @@ void ContactTracker::EndContacts(Collider2D& c, bool notify) {
   for (const Pair& p : contacts_) {
     if (gone(p)) ended.push_back(p);
   }
+  if (ended.empty()) return;
   contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), gone), contacts_.end());
-  if (!notify || silent_ || ended.empty()) return;
+  ++endings_;
+  if (!notify || silent_) return;
   ++endDepth_;
   for (size_t i = 0; i < ended.size(); ++i) DeliverExit(ended[i]);
   --endDepth_;
@@ -266,7 +329,10 @@ void ContactTracker::Forget(const Collider2D& c) {
     if (e.a == &c || e.b == &c) e.a = e.b = nullptr;
   }
   auto gone = [&](const Pair& p) { return p.a == &c || p.b == &c; };
-  contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), gone), contacts_.end());
+  auto from = std::remove_if(contacts_.begin(), contacts_.end(), gone);
+  if (from == contacts_.end()) return;
+  contacts_.erase(from, contacts_.end());
+  ++endings_;
 }
 
 void ContactTracker::DeliverExit(const Pair& pair) {
@@ -274,28 +340,39 @@ void ContactTracker::DeliverExit(const Pair& pair) {
   if (pair.enteredB) DeliverSide(Phase::Exit, pair, false);
 }
 
+// Objects and components are removed at the end of the frame, never inside a call, so the
+// references here hold; only unloading the scenes from inside a call (which silences the
+// tracker) could take them, and nothing is touched after that.
 void ContactTracker::DeliverSide(Phase phase, const Pair& pair, bool sideA) {
+  if (silent_) return;
   Collider2D& self = sideA ? *pair.a : *pair.b;
   Collider2D& other = sideA ? *pair.b : *pair.a;
-  Collision2D collision;
-  if (!pair.trigger) collision = MakeCollision(pair, sideA);
-  const Collision2D* data = pair.trigger ? nullptr : &collision;
   Rigidbody2D* rb = self.attachedRigidbody();
   GameObject& own = self.gameObject();
   GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
-  DeliverToObject(own, phase, pair, other, data);
-  if (bodyObject) DeliverToObject(*bodyObject, phase, pair, other, data);
+  if (pair.trigger) {
+    DeliverToObject(own, phase, pair, other, nullptr);
+    if (bodyObject && !silent_) DeliverToObject(*bodyObject, phase, pair, other, nullptr);
+    return;
+  }
+  const Collision2D collision = MakeCollision(pair, sideA);
+  DeliverToObject(own, phase, pair, other, &collision);
+  if (bodyObject && !silent_) DeliverToObject(*bodyObject, phase, pair, other, &collision);
 }
 
 void ContactTracker::DeliverToObject(GameObject& object, Phase phase, const Pair& pair, Collider2D& other,
                                      const Collision2D* collision) {
-  std::shared_ptr<GameObject> keep = object.shared_from_this();
+  uint32_t endings = endings_;
   const size_t count = object.components().size();
-  for (size_t i = 0; i < count && i < object.components().size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     if (silent_) return;
-    // A call before this one may have ended the contact; the exit has then been given.
-    if (phase != Phase::Exit && !Find(pair.key)) return;
-    std::shared_ptr<Component> c = object.components()[i];
+    if (endings != endings_) {
+      // A call before this one may have ended the contact; the exit has then been given.
+      if (phase != Phase::Exit && !Find(pair.key)) return;
+      endings = endings_;
+    }
+    if (i >= object.components().size()) return;
+    Component* c = object.components()[i].get();
     if (c->destroyed()) continue;
     if (collision) {
       if (phase == Phase::Enter) c->OnCollisionEnter2D(*collision);

@@ -10,12 +10,16 @@
 #include <deque>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/collision_2d.h"
 
+#include "platform/physics/collider_2d.h"
+
 class b2World;
 class b2Fixture;
+class b2Body;
 
 namespace engine {
 
@@ -29,7 +33,8 @@ class ContactTracker final {
   ~ContactTracker();
 
   // After a world step: this step's contacts against the last step's.
-  void Update(b2World& world, const Project& project, std::span<Collider2D* const> live);
+  // `live` is every collider in the world; it is kept sorted along x, step to step.
+  void Update(b2World& world, const Project& project, std::span<Collider2D*> live);
   // Calls enter, stay and exit on the components of both objects of every changed contact.
   void Dispatch();
   // `c` leaves the world: its contacts end now, with exit calls unless `notify` is false.
@@ -38,14 +43,14 @@ class ContactTracker final {
   void Forget(const Collider2D& c);
   // While scenes unload nobody hears about the contacts they take with them.
   void SetSilent(bool silent) { silent_ = silent; }
+  // The number of the next step; colliders and bodies stamp it when they move or change.
+  uint32_t step() const { return step_; }
 
   bool Touching(const Collider2D& a, const Collider2D& b) const;
   bool TouchingLayers(const Collider2D& c, uint32_t layerMask) const;
   size_t size() const { return contacts_.size(); }
 
  private:
-  class TriggerQuery;
-
   struct Pair {
     uint64_t key = 0;
     Collider2D* a = nullptr;  // the older collider
@@ -62,6 +67,7 @@ class ContactTracker final {
   struct Event {
     Phase phase = Phase::Enter;
     bool trigger = false;
+    uint32_t index = 0;  // of the pair in contacts_, while no contact has ended since
     uint64_t key = 0;
     Collider2D* a = nullptr;
     Collider2D* b = nullptr;
@@ -70,11 +76,15 @@ class ContactTracker final {
   static uint64_t Key(const Collider2D& a, const Collider2D& b);
   static Pair MakePair(Collider2D& x, Collider2D& y, bool trigger);
   void GatherSolid(b2World& world);
-  void GatherTriggers(const b2World& world, const Project& project, std::span<Collider2D* const> live);
+  void GatherTriggers(const Project& project, std::span<Collider2D*> live);
+  void UpdateSweepBox(Collider2D& c);
+  static bool ShapesOverlap(const Collider2D& a, const Collider2D& b);
+  bool Moved(const Collider2D& c) const;
   void SortAndMerge();
   void Diff();
   Pair* Find(uint64_t key);
   const Pair* Find(uint64_t key) const;
+  Pair* Live(const Event& e, uint32_t endingsAtStart);
 
   void DeliverExit(const Pair& pair);
   void DeliverSide(Phase phase, const Pair& pair, bool sideA);
@@ -82,13 +92,27 @@ class ContactTracker final {
                        const Collision2D* collision);
   Collision2D MakeCollision(const Pair& pair, bool sideA) const;
 
+  // A collider as the trigger sweep sees it, kept together for a fast pass.
+  struct SweepEntry {
+    Collider2D::SweepBox box;
+    Collider2D* collider;
+    const b2Body* body;
+    int layer;
+    bool trigger;
+    bool still;  // on a static body
+  };
+
   std::vector<Pair> contacts_;  // sorted by key
   std::vector<Pair> current_;
+  std::vector<Pair> merged_;
+  std::vector<std::pair<uint64_t, uint32_t>> order_;  // key, slot (trigger flag in the top bit)
+  std::vector<SweepEntry> sweep_;
   std::vector<Event> events_;
   std::deque<std::vector<Pair>> ended_;  // one list per nesting level of EndContacts
   size_t endDepth_ = 0;
-  std::unique_ptr<TriggerQuery> query_;
   bool silent_ = false;
+  uint32_t step_ = 1;
+  uint32_t endings_ = 0;  // counts contacts ended between steps, so calls know to look again
 };
 
 }  // namespace engine

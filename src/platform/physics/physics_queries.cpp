@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include "platform/core/game_object.h"
@@ -47,6 +48,33 @@ class RayCollector final : public b2RayCastCallback {
   const void* ctx_;
 };
 
+// A ray that starts on a collider's surface counts as starting inside it, within a margin
+// well below a millimetre that absorbs the rounding of origins computed from the collider's
+// own edges (a probe from a character's side must always see the character first).
+constexpr float kSurfaceMargin = 1e-4f;
+
+bool AtOrInside(b2Fixture& fixture, Vec2 p) {
+  b2Vec2 point{p.x, p.y};
+  if (fixture.TestPoint(point)) return true;
+  const b2Shape* shape = fixture.GetShape();
+  const b2Transform& xf = fixture.GetBody()->GetTransform();
+  if (shape->GetType() == b2Shape::e_circle) {
+    const auto* circle = static_cast<const b2CircleShape*>(shape);
+    return b2Distance(b2Mul(xf, circle->m_p), point) <= circle->m_radius + kSurfaceMargin;
+  }
+  b2DistanceInput in;
+  in.proxyA.Set(shape, 0);
+  in.proxyB.Set(&point, 1, 0);
+  in.transformA = xf;
+  in.transformB.SetIdentity();
+  in.useRadii = false;  // the polygons' skin is for contacts; rays meet the outline itself
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput out;
+  b2Distance(&out, &cache, &in);
+  return out.distance <= kSurfaceMargin;
+}
+
 // Shapes under a point: a ray starting inside a collider hits it where it starts.
 class StartCollector final : public b2QueryCallback {
  public:
@@ -56,7 +84,7 @@ class StartCollector final : public b2QueryCallback {
 
   bool ReportFixture(b2Fixture* fixture) override {
     Collider2D* c = ColliderOf(fixture);
-    if (!c || !fixture->TestPoint({origin_.x, origin_.y}) || !accept_(ctx_, *c, back_)) return true;
+    if (!c || !AtOrInside(*fixture, origin_) || !accept_(ctx_, *c, back_)) return true;
     KeepHit(hits_, {c, origin_, back_, 0, 0});
     return true;
   }

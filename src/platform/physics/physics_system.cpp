@@ -53,7 +53,7 @@ class LayerFilter final : public b2ContactFilter {
     const Collider2D* ca = ColliderOf(a);
     const Collider2D* cb = ColliderOf(b);
     if (!ca || !cb) return true;
-    return world_.project().LayersCollide(ca->gameObject().layer(), cb->gameObject().layer());
+    return world_.project().LayersCollide(ca->layer_, cb->layer_);
   }
 
  private:
@@ -126,7 +126,10 @@ void PhysicsSystem::FinishMoves() {
   for (Rigidbody2D* rb : liveBodies_) {
     if (!rb->hasMoveTarget_) continue;
     rb->hasMoveTarget_ = false;
-    if (rb->body_->GetType() == b2_kinematicBody) rb->body_->SetTransform(ToB2(rb->moveTarget_), rb->body_->GetAngle());
+    if (rb->body_->GetType() == b2_kinematicBody) {
+      rb->body_->SetTransform(ToB2(rb->moveTarget_), rb->body_->GetAngle());
+      rb->movedStep_ = tracker_->step();
+    }
     rb->body_->SetLinearVelocity(ToB2(rb->velocityBeforeStep_));
   }
 }
@@ -166,7 +169,9 @@ void PhysicsSystem::SyncSubtree(const GameObject& top, GameObject& object) {
 }
 
 void PhysicsSystem::SyncObject(const GameObject& top, GameObject& object, ObjectEntry& entry) {
-  if (entry.body && entry.body->body_) PlaceBody(*entry.body->body_, object.transform());
+  if (entry.body && entry.body->body_ && PlaceBody(*entry.body->body_, object.transform())) {
+    entry.body->movedStep_ = tracker_->step();
+  }
   for (size_t i = 0; i < entry.colliders.size(); ++i) {
     Collider2D* c = entry.colliders[i];
     if (!c->live_ || !c->body_) continue;
@@ -177,7 +182,7 @@ void PhysicsSystem::SyncObject(const GameObject& top, GameObject& object, Object
     }
     bool rescaled = object.transform().lossyScale() != c->builtScale_;
     if (c->ownsBody_) {
-      PlaceBody(*c->body_, object.transform());
+      if (PlaceBody(*c->body_, object.transform())) c->movedStep_ = tracker_->step();
     } else {
       const GameObject& bodyObject = c->rigidbody_->gameObject();
       bool movedWithBody = &bodyObject == &top || bodyObject.IsDescendantOf(top);
@@ -196,6 +201,8 @@ void PhysicsSystem::LayerChanged(GameObject& object) {
   if (it == objects_.end()) return;
   for (Collider2D* c : it->second.colliders) {
     for (b2Fixture* f : c->fixtures_) f->Refilter();
+    c->layer_ = object.layer();
+    c->movedStep_ = tracker_->step();
   }
 }
 
@@ -306,6 +313,8 @@ void PhysicsSystem::BuildFixtures(Collider2D& c) {
   def.isSensor = c.isTrigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c.builtScale_ = t.lossyScale();
+  c.layer_ = c.gameObject().layer();
+  c.movedStep_ = tracker_->step();
   ShapeBuilder builder(*c.body_, def, toBody, c.builtScale_, c.fixtures_);
   c.BuildShapes(builder);
 }
@@ -376,6 +385,11 @@ void PhysicsSystem::BodyDestroyed(Rigidbody2D& rb) {
     if (it->second.colliders.empty()) objects_.erase(it);
   }
   rb.system_ = nullptr;
+}
+
+void PhysicsSystem::BodyTypeChanged(Rigidbody2D& rb) {
+  rb.movedStep_ = tracker_->step();  // which pairs may touch has changed
+  UpdateMass(rb);
 }
 
 void PhysicsSystem::UpdateMass(Rigidbody2D& rb) {

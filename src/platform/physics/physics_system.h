@@ -101,6 +101,7 @@ class PhysicsSystem final : public System {
   void BodyDisabled(Rigidbody2D& rb);
   void BodyDestroyed(Rigidbody2D& rb);
   void UpdateMass(Rigidbody2D& rb);
+  void BodyTypeChanged(Rigidbody2D& rb);
 
   // Which body a collider belongs to, and putting its shapes there.
   Rigidbody2D* OwnerOf(const GameObject& object) const;

@@ -48,7 +48,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
                  : type == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                        : b2_staticBody;
   body_->SetType(t);
-  system_->UpdateMass(*this);
+  system_->BodyTypeChanged(*this);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {

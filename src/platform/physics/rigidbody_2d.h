@@ -70,6 +70,7 @@ class Rigidbody2D final : public Component {
 
  private:
   friend class PhysicsSystem;
+  friend class ContactTracker;
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   float gravityScale_ = 1;
@@ -81,6 +82,7 @@ class Rigidbody2D final : public Component {
   PhysicsSystem* system_ = nullptr;
   uint32_t objectId_ = 0;
   b2Body* body_ = nullptr;
+  uint32_t movedStep_ = 0;  // the physics step before which it was last placed by code
   bool hasMoveTarget_ = false;
   Vec2 moveTarget_{};
 };

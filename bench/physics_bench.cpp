@@ -1,0 +1,304 @@
+// The physics layer against bare Box2D on the same level-like world (heroes, enemies, crates,
+// bullets and pickups on tile ground), and the character probes: time and heap allocations.
+// Heap allocations are counted by replacing the global operator new of this program.
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include "../tests/platform/physics/physics_test_support.h"
+#include "heroes/character_collision.h"
+#include "platform/core/codec.h"
+#include "platform/physics/capsule_collider_2d.h"
+
+// The counting operator new below hands out malloc memory that the matching delete frees;
+// GCC cannot see that they match once it inlines them into library code.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using engine::GameObject;
+using engine::RigidbodyType2D;
+using engine::Vec2;
+
+constexpr float kDt = 1.0f / 60.0f;
+constexpr int kTiles = 120;
+constexpr int kHeroes = 3, kEnemies = 60, kCrates = 37, kBullets = 100, kPickups = 100;  // 300 bodies
+
+// Hears every contact, as game components do.
+class ContactCounter final : public engine::Component {
+  HT_COMPONENT(ContactCounter, engine::Component)
+ public:
+  long heard = 0;
+  void OnTriggerEnter2D(engine::Collider2D&) override { ++heard; }
+  void OnTriggerStay2D(engine::Collider2D&) override { ++heard; }
+  void OnTriggerExit2D(engine::Collider2D&) override { ++heard; }
+  void OnCollisionEnter2D(const engine::Collision2D&) override { ++heard; }
+  void OnCollisionStay2D(const engine::Collision2D&) override { ++heard; }
+  void OnCollisionExit2D(const engine::Collision2D&) override { ++heard; }
+};
+HT_DEFINE_COMPONENT(ContactCounter)
+void ContactCounter::Describe(engine::TypeBuilder<ContactCounter>&) {}
+
+class Pushable final : public engine::Component {
+  HT_COMPONENT(Pushable, engine::Component)
+};
+HT_DEFINE_COMPONENT(Pushable)
+void Pushable::Describe(engine::TypeBuilder<Pushable>&) {}
+
+// Where everything starts, shared by both worlds.
+struct Layout {
+  static Vec2 Tile(int i) { return {static_cast<float>(i - kTiles / 2), -0.5f}; }
+  static Vec2 Hero(int i) { return {static_cast<float>(i * 20 - 20), 0.5f}; }
+  static Vec2 Enemy(int i) { return {static_cast<float>(i - kEnemies / 2) * 1.9f, 0.5f}; }
+  static Vec2 Crate(int i) { return {static_cast<float>(i - kCrates / 2) * 3.1f, 2.5f}; }
+  static Vec2 Bullet(int i) { return {static_cast<float>(i - kBullets / 2) * 1.2f, 0.4f + 0.1f * static_cast<float>(i % 5)}; }
+  static Vec2 Pickup(int i) { return {static_cast<float>(i - kPickups / 2) * 1.1f + 0.3f, 1.2f}; }
+  // Walkers pace back and forth by their transforms, as the game's characters do.
+  static Vec2 Pace(Vec2 start, int frame, int i) {
+    float phase = static_cast<float>((frame + i * 7) % 120) / 120.0f;
+    float offset = phase < 0.5f ? phase : 1 - phase;
+    return {start.x + offset * 2.0f, start.y};
+  }
+  static constexpr float kBulletSpeed = 12.0f;
+  static bool Wraps(Vec2 p) { return p.x > 60; }
+};
+
+// Through our layer.
+struct LayerWorld {
+  physics_test::PhysicsWorld w{true};
+  std::vector<GameObject*> walkers;
+  std::vector<Vec2> walkerStarts;
+  std::vector<engine::Rigidbody2D*> bullets;
+  int frame = 0;
+
+  LayerWorld() {
+    int ground = w.Layer("Ground"), enemy = w.Layer("Enemy"), items = w.Layer("Items"), player = w.Layer("Player");
+    for (int i = 0; i < kTiles; ++i) {
+      GameObject& t = w.Object("Tile", Layout::Tile(i));
+      t.SetLayer(ground);
+      w.Box(t, {1, 1});
+    }
+    for (int i = 0; i < kHeroes; ++i) Walker("Hero", Layout::Hero(i), player, true);
+    for (int i = 0; i < kEnemies; ++i) Walker("Enemy", Layout::Enemy(i), enemy, false);
+    for (int i = 0; i < kCrates; ++i) {
+      GameObject& c = w.Object("Crate", Layout::Crate(i));
+      c.SetLayer(w.Layer("Box"));
+      w.Body(c, RigidbodyType2D::Dynamic);
+      w.Box(c, {0.8f, 0.8f});
+      c.AddComponent<ContactCounter>();
+      c.AddComponent<Pushable>();
+    }
+    for (int i = 0; i < kBullets; ++i) {
+      GameObject& b = w.Object("Bullet", Layout::Bullet(i));
+      auto& rb = w.Body(b, RigidbodyType2D::Kinematic);
+      rb.SetVelocity({Layout::kBulletSpeed, 0});
+      b.AddComponent<engine::CircleCollider2D>()->SetRadius(0.1f);
+      b.GetComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
+      b.AddComponent<ContactCounter>();
+      bullets.push_back(&rb);
+    }
+    for (int i = 0; i < kPickups; ++i) {
+      GameObject& p = w.Object("Coin", Layout::Pickup(i));
+      p.SetLayer(items);
+      auto* c = p.AddComponent<engine::CircleCollider2D>();
+      c->SetRadius(0.25f);
+      c->SetIsTrigger(true);
+      p.AddComponent<ContactCounter>();
+    }
+  }
+
+  void Walker(const char* name, Vec2 at, int layer, bool capsule) {
+    GameObject& o = w.Object(name, at);
+    o.SetLayer(layer);
+    w.Body(o, RigidbodyType2D::Kinematic);
+    if (capsule) o.AddComponent<engine::CapsuleCollider2D>();
+    else w.Box(o, {0.8f, 1});
+    o.AddComponent<ContactCounter>();
+    o.AddComponent<CharacterCollision>();
+    walkers.push_back(&o);
+    walkerStarts.push_back(at);
+  }
+
+  void Frame() {
+    for (size_t i = 0; i < walkers.size(); ++i) {
+      walkers[i]->transform().SetPosition(Layout::Pace(walkerStarts[i], frame, static_cast<int>(i)));
+    }
+    for (engine::Rigidbody2D* b : bullets) {
+      Vec2 p = b->position();
+      if (Layout::Wraps(p)) b->SetPosition({-60, p.y});
+    }
+    w.physics->PhysicsStep(w.world, kDt);
+    ++frame;
+  }
+};
+
+// The same bodies straight in Box2D.
+struct BareWorld {
+  b2World world{{0, -9.8f}};
+  std::vector<b2Body*> walkers;
+  std::vector<Vec2> walkerStarts;
+  std::vector<b2Body*> bullets;
+  int frame = 0;
+
+  b2Body* Body(b2BodyType type, Vec2 at) {
+    b2BodyDef def;
+    def.type = type;
+    def.position = {at.x, at.y};
+    return world.CreateBody(&def);
+  }
+  static void Box(b2Body* b, float w, float h, bool sensor = false) {
+    b2PolygonShape s;
+    s.SetAsBox(w * 0.5f, h * 0.5f);
+    b2FixtureDef d;
+    d.shape = &s;
+    d.density = 1;
+    d.isSensor = sensor;
+    b->CreateFixture(&d);
+  }
+  static void Circle(b2Body* b, float r, bool sensor, Vec2 at = {}) {
+    b2CircleShape s;
+    s.m_radius = r;
+    s.m_p = {at.x, at.y};
+    b2FixtureDef d;
+    d.shape = &s;
+    d.density = 1;
+    d.isSensor = sensor;
+    b->CreateFixture(&d);
+  }
+
+  BareWorld() {
+    for (int i = 0; i < kTiles; ++i) Box(Body(b2_staticBody, Layout::Tile(i)), 1, 1);
+    for (int i = 0; i < kHeroes; ++i) {
+      b2Body* b = Body(b2_kinematicBody, Layout::Hero(i));
+      Box(b, 0.5f, 0.5f);
+      Circle(b, 0.25f, false, {0, 0.25f});
+      Circle(b, 0.25f, false, {0, -0.25f});
+      walkers.push_back(b);
+      walkerStarts.push_back(Layout::Hero(i));
+    }
+    for (int i = 0; i < kEnemies; ++i) {
+      b2Body* b = Body(b2_kinematicBody, Layout::Enemy(i));
+      Box(b, 0.8f, 1);
+      walkers.push_back(b);
+      walkerStarts.push_back(Layout::Enemy(i));
+    }
+    for (int i = 0; i < kCrates; ++i) Box(Body(b2_dynamicBody, Layout::Crate(i)), 0.8f, 0.8f);
+    for (int i = 0; i < kBullets; ++i) {
+      b2Body* b = Body(b2_kinematicBody, Layout::Bullet(i));
+      b->SetLinearVelocity({Layout::kBulletSpeed, 0});
+      Circle(b, 0.1f, true);
+      bullets.push_back(b);
+    }
+    for (int i = 0; i < kPickups; ++i) Circle(Body(b2_staticBody, Layout::Pickup(i)), 0.25f, true);
+  }
+
+  void Frame() {
+    for (size_t i = 0; i < walkers.size(); ++i) {
+      Vec2 p = Layout::Pace(walkerStarts[i], frame, static_cast<int>(i));
+      walkers[i]->SetTransform({p.x, p.y}, 0);
+    }
+    for (b2Body* b : bullets) {
+      b2Vec2 p = b->GetPosition();
+      if (Layout::Wraps({p.x, p.y})) b->SetTransform({-60, p.y}, 0);
+    }
+    world.Step(kDt, 8, 3);
+    ++frame;
+  }
+};
+
+template <class W>
+void Warm(W& w) {
+  for (int i = 0; i < 120; ++i) w.Frame();  // crates land, contacts settle
+}
+
+void BM_StepThroughLayer(benchmark::State& state) {
+  LayerWorld w;
+  Warm(w);
+  long before = gAllocations.load();
+  for (auto _ : state) w.Frame();
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+  state.counters["contacts"] = static_cast<double>(w.w.physics->contactCount());
+}
+BENCHMARK(BM_StepThroughLayer)->Unit(benchmark::kMicrosecond);
+
+void BM_StepBareBox2D(benchmark::State& state) {
+  BareWorld w;
+  Warm(w);
+  for (auto _ : state) w.Frame();
+  state.counters["contacts"] = static_cast<double>(w.world.GetContactCount());
+}
+BENCHMARK(BM_StepBareBox2D)->Unit(benchmark::kMicrosecond);
+
+// Both worlds frame by frame, interleaved, so that both see the same machine state.
+void BM_LayerOverBareRatio(benchmark::State& state) {
+  LayerWorld ours;
+  BareWorld bare;
+  Warm(ours);
+  Warm(bare);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration oursTime{}, bareTime{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    ours.Frame();
+    auto t1 = Clock::now();
+    bare.Frame();
+    auto t2 = Clock::now();
+    oursTime += t1 - t0;
+    bareTime += t2 - t1;
+  }
+  state.counters["ratio"] = std::chrono::duration<double>(oursTime).count() / std::chrono::duration<double>(bareTime).count();
+}
+BENCHMARK(BM_LayerOverBareRatio)->Unit(benchmark::kMicrosecond);
+
+// 1,000 probe calls a frame, spread over the walkers, the way heroes and enemies ask.
+void BM_ProbesPerFrame(benchmark::State& state) {
+  LayerWorld w;
+  Warm(w);
+  std::vector<CharacterCollision*> probes;
+  for (GameObject* o : w.walkers) probes.push_back(o->GetComponent<CharacterCollision>());
+  const int playerMask = 1 << w.w.Layer("Player");
+  float angle = 0;
+  auto frame = [&] {
+    int calls = 0;
+    for (size_t i = 0; calls < 1000; i = (i + 1) % probes.size()) {
+      CharacterCollision& p = *probes[i];
+      bool right = (i & 1) != 0;
+      benchmark::DoNotOptimize(p.CheckGroundedVertical(false));
+      benchmark::DoNotOptimize(p.CheckGroundedVertical(true));
+      benchmark::DoNotOptimize(p.CheckGroundedHorizontal(right, angle));
+      benchmark::DoNotOptimize(p.MathAngleGroundBelow(0.2f, right));
+      benchmark::DoNotOptimize(p.CheckGrounded({0.3f, -0.5f}, {0, -1}, 0.2f));
+      benchmark::DoNotOptimize(p.CheckDirectionForward(playerMask, 3.0f, right));
+      benchmark::DoNotOptimize(p.CheckDirectionForward<Pushable>(1.0f, right, false));
+      benchmark::DoNotOptimize(p.CheckDirectionBelow<Pushable>(false));
+      calls += 8;
+    }
+  };
+  frame();  // first use sizes the reusable buffers
+  long before = gAllocations.load();
+  for (auto _ : state) frame();
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ProbesPerFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
