@@ -4,14 +4,36 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <set>
 
 #include "core/game_level_manager.h"
+#include "heroes/carried_power_ups.h"
+#include "platform/core/codec.h"
 #include "core/game_manager.h"
 #include "heroes/player_manager.h"
 #include "hero_test_support.h"
 
 namespace hero_test {
+
+// A magnet on a hero: running or not, with its remaining time.
+class FakeMagnet final : public engine::Component, public ICarriedPowerUp {
+  HT_COMPONENT(FakeMagnet, engine::Component)
+
+ public:
+  struct Data {
+    bool _isEffect = false;
+    float _timeEffect = 0;
+  };
+  Data data;
+  Kind CarriedKind() const override { return Kind::Magnet; }
+  std::any GetCarriedData() const override { return data; }
+  void SetCarriedData(const std::any& d) override { data = d.has_value() ? std::any_cast<Data>(d) : Data{}; }
+};
+
+HT_DEFINE_COMPONENT(FakeMagnet)
+void FakeMagnet::Describe(engine::TypeBuilder<FakeMagnet>&) {}
+
 namespace {
 
 using Stype = Enum::PlayerStype;
@@ -200,6 +222,27 @@ TEST_F(PlayerManagerTest, PlussHpHealsInAnyStatusUpToTheMaximum) {
   roster.PlussHpHero(Stype::Blue, 50);
   EXPECT_EQ(blue->hpCurrent(), blue->hp());
   roster.PlussHpHero(Stype::Null, 50);  // nothing to heal
+}
+
+TEST_F(PlayerManagerTest, RunningPowerUpMovesToTheArrivingHeroButNotThroughADeath) {
+  FakeMagnet* magnet[3];
+  FakeHero* heroes[3] = {red, blue, green};
+  for (int i = 0; i < 3; ++i) magnet[i] = heroes[i]->gameObject().AddComponent<FakeMagnet>();
+  Show(Stype::Red);
+  magnet[0]->data = {true, 3};
+  Show(Stype::Blue);
+  EXPECT_TRUE(magnet[1]->data._isEffect);
+  EXPECT_EQ(magnet[1]->data._timeEffect, 3);
+  magnet[1]->data._timeEffect = 2;
+  Show(Stype::Green);
+  EXPECT_EQ(magnet[2]->data._timeEffect, 2) << "the remaining time goes on";
+  magnet[2]->data._timeEffect = 1;
+  Kill(Stype::Green);
+  Run(1.1f);
+  Stype revived = roster.stypeHeroCurrent();
+  ASSERT_NE(revived, Stype::Green);
+  EXPECT_EQ(magnet[revived == Stype::Red ? 0 : 1]->data._timeEffect, revived == Stype::Red ? 3 : 2)
+      << "a revived hero keeps only what it had";
 }
 
 TEST_F(PlayerManagerTest, PlayerQuestions) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include "platform/core/game_object.h"
@@ -15,6 +14,8 @@ namespace {
 
 // Long enough to cross any level; Box2D needs an end point.
 constexpr float kLongestRay = 100000.0f;
+// Rays up to this long (probes, mostly) are cast by testing the shapes in their box.
+constexpr float kShortRay = 2.0f;
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
@@ -53,26 +54,33 @@ class RayCollector final : public b2RayCastCallback {
 // own edges (a probe from a character's side must always see the character first).
 constexpr float kSurfaceMargin = 1e-4f;
 
-bool AtOrInside(b2Fixture& fixture, Vec2 p) {
-  b2Vec2 point{p.x, p.y};
-  if (fixture.TestPoint(point)) return true;
-  const b2Shape* shape = fixture.GetShape();
+bool AtOrInside(const b2Fixture& fixture, Vec2 p) {
   const b2Transform& xf = fixture.GetBody()->GetTransform();
-  if (shape->GetType() == b2Shape::e_circle) {
-    const auto* circle = static_cast<const b2CircleShape*>(shape);
-    return b2Distance(b2Mul(xf, circle->m_p), point) <= circle->m_radius + kSurfaceMargin;
+  const b2Vec2 local = b2MulT(xf, b2Vec2(p.x, p.y));
+  const b2Shape* shape = fixture.GetShape();
+  switch (shape->GetType()) {
+    case b2Shape::e_circle: {
+      const auto* circle = static_cast<const b2CircleShape*>(shape);
+      float r = circle->m_radius + kSurfaceMargin;
+      return b2DistanceSquared(local, circle->m_p) <= r * r;
+    }
+    case b2Shape::e_polygon: {
+      // Inside every face pushed out by the margin (the outline itself, not the contact skin).
+      const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+      for (int i = 0; i < polygon->m_count; ++i) {
+        if (b2Dot(polygon->m_normals[i], local - polygon->m_vertices[i]) > kSurfaceMargin) return false;
+      }
+      return true;
+    }
+    case b2Shape::e_edge: {
+      const auto* edge = static_cast<const b2EdgeShape*>(shape);
+      b2Vec2 d = edge->m_vertex2 - edge->m_vertex1;
+      float t = b2Clamp(b2Dot(local - edge->m_vertex1, d) / b2Dot(d, d), 0.0f, 1.0f);
+      return b2DistanceSquared(local, edge->m_vertex1 + t * d) <= kSurfaceMargin * kSurfaceMargin;
+    }
+    default:
+      return false;
   }
-  b2DistanceInput in;
-  in.proxyA.Set(shape, 0);
-  in.proxyB.Set(&point, 1, 0);
-  in.transformA = xf;
-  in.transformB.SetIdentity();
-  in.useRadii = false;  // the polygons' skin is for contacts; rays meet the outline itself
-  b2SimplexCache cache;
-  cache.count = 0;
-  b2DistanceOutput out;
-  b2Distance(&out, &cache, &in);
-  return out.distance <= kSurfaceMargin;
 }
 
 // Shapes under a point: a ray starting inside a collider hits it where it starts.
@@ -92,6 +100,49 @@ class StartCollector final : public b2QueryCallback {
  private:
   std::vector<RaycastHit2D>& hits_;
   Vec2 origin_, back_;
+  RayCollector::Accept accept_;
+  const void* ctx_;
+};
+
+// A short ray: one pass over the shapes near it tests both where it starts and what it meets.
+class SegmentCollector final : public b2QueryCallback {
+ public:
+  SegmentCollector(std::vector<RaycastHit2D>& hits, Vec2 origin, Vec2 dir, float length, RayCollector::Accept accept,
+                   const void* ctx)
+      : hits_(hits), origin_(origin), dir_(dir), length_(length), accept_(accept), ctx_(ctx) {
+    input_.p1 = {origin.x, origin.y};
+    input_.p2 = {origin.x + dir.x * length, origin.y + dir.y * length};
+    input_.maxFraction = 1;
+  }
+
+  b2AABB Box() const {
+    b2AABB box;
+    box.lowerBound = b2Min(input_.p1, input_.p2) - b2Vec2(b2_linearSlop, b2_linearSlop);
+    box.upperBound = b2Max(input_.p1, input_.p2) + b2Vec2(b2_linearSlop, b2_linearSlop);
+    return box;
+  }
+
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider2D* c = ColliderOf(fixture);
+    if (!c) return true;
+    if (AtOrInside(*fixture, origin_)) {
+      if (accept_(ctx_, *c, -dir_)) KeepHit(hits_, {c, origin_, -dir_, 0, 0});
+      return true;
+    }
+    b2RayCastOutput out;
+    if (length_ <= 0 || !fixture->RayCast(&out, input_, 0)) return true;
+    Vec2 normal{out.normal.x, out.normal.y};
+    if (!accept_(ctx_, *c, normal)) return true;
+    Vec2 point = origin_ + dir_ * (out.fraction * length_);
+    KeepHit(hits_, {c, point, normal, out.fraction * length_, out.fraction});
+    return true;
+  }
+
+ private:
+  std::vector<RaycastHit2D>& hits_;
+  Vec2 origin_, dir_;
+  float length_;
+  b2RayCastInput input_;
   RayCollector::Accept accept_;
   const void* ctx_;
 };
@@ -158,6 +209,12 @@ void PhysicsSystem::CastInto(Vec2 origin, Vec2 direction, float distance, const 
     const auto* fc = static_cast<const FilterContext*>(p);
     return fc->system->Passes(*fc->filter, c) && fc->filter->PassesNormal(normal);
   };
+  if (length <= kShortRay) {
+    SegmentCollector segment(hits, origin, dir, length, accept, &ctx);
+    world_->QueryAABB(&segment, segment.Box());
+    std::sort(hits.begin(), hits.end(), Nearer);
+    return;
+  }
   StartCollector inside(hits, origin, -dir, accept, &ctx);
   b2AABB at;
   at.lowerBound = {origin.x - b2_linearSlop, origin.y - b2_linearSlop};

@@ -123,6 +123,40 @@ TEST_F(Queries, ARayStartingInsideHitsAtItsOrigin) {
   EXPECT_EQ(w.physics->Raycast({1, 0}, {1, 0}, 5).distance, 0);
 }
 
+// Short rays (probes) and long ones are cast by different means; they must agree.
+struct ReachCase {
+  float originX;
+  float distance;
+  bool hits;
+  float hitDistance;
+};
+
+class RayReach : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(RayReach, ShortAndLongRaysAgree) {
+  PhysicsWorld w;
+  GameObject& wall = w.Object("Wall", {1, 0});
+  w.Box(wall, {1, 1});  // x from 0.5 to 1.5
+  GameObject& trigger = w.Object("Zone", {0.2f, 0});
+  w.Box(trigger, {0.1f, 0.1f}, true);  // skipped by the default filter
+  const ReachCase& c = GetParam();
+  std::array<RaycastHit2D, 3> buffer;
+  int n = w.physics->Raycast({c.originX, 0}, {1, 0}, ContactFilter2D{}, buffer, c.distance);
+  ASSERT_EQ(n, c.hits ? 1 : 0);
+  if (c.hits) {
+    EXPECT_EQ(buffer[0].gameObject(), &wall);
+    EXPECT_NEAR(buffer[0].distance, c.hitDistance, 1e-5);
+    EXPECT_NEAR(buffer[0].normal.x, -1, 1e-5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RayReach,
+                         testing::Values(ReachCase{0, 0.4f, false, 0}, ReachCase{0, 0.6f, true, 0.5f},
+                                         ReachCase{0, 1.9f, true, 0.5f}, ReachCase{-1, 1.4f, false, 0},
+                                         ReachCase{-1, 2.5f, true, 1.5f}, ReachCase{-1, 100, true, 1.5f},
+                                         ReachCase{0.7f, 0.1f, true, 0}, ReachCase{0.7f, 5, true, 0},
+                                         ReachCase{0.5f, 0, true, 0}));
+
 TEST_F(Queries, OverlapsReturnCollidersInTheOrderTheyWereMade) {
   GameObject& c = w.Object("C", {0.5f, 0});
   w.Box(c, {1, 1});
