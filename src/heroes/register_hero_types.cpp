@@ -1,6 +1,7 @@
 #include "heroes/register_hero_types.h"
 
 #include "heroes/character_collision.h"
+#include "heroes/character_controller.h"
 #include "heroes/character_hero_blue.h"
 #include "heroes/character_hero_green.h"
 #include "heroes/character_hero_red.h"
@@ -19,6 +20,7 @@ void RegisterHeroTypes(engine::TypeRegistry& types) {
   // The probes live with the heroes; enemies, bosses and boxes use them too.
   types.Add<CharacterCollision>();
   types.Add<CharacterStypeBase>();
+  types.Add<CharacterController>();
   types.Add<CharacterHeroBase>();
   types.Add<CharacterHeroRed>();
   types.Add<CharacterHeroBlue>();

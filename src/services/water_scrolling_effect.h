@@ -13,6 +13,9 @@ class WaterScrollingEffect final : public engine::Component {
   HT_COMPONENT(WaterScrollingEffect, engine::Component)
 
  public:
+  // Level data sets it; tests may set it by code.
+  void SetSpeed(float textureWidthsPerSecond) { speed = textureWidthsPerSecond; }
+
   void Start() override;
   void Update() override;
 

@@ -10,6 +10,7 @@
 #include "core/game_manager.h"
 #include "heroes/character_hero_red.h"
 #include "hero_test_support.h"
+#include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -132,6 +133,23 @@ TEST_F(RedHeroTest, GlidesWhileInputLastsThenHovers) {
   Frames(2);
   EXPECT_EQ(Hero().playerStatus(), PlayerStatus::Idle);
   EXPECT_TRUE(Hero().facingLeft()) << "no input keeps the facing";
+}
+
+TEST_F(RedHeroTest, GlidingIntoAWallStopsWithoutTurningAndStaysInFlight) {
+  engine::GameObject& wall = Object("Wall", {0.83f, 3});  // its face 0.03 right of the hero
+  wall.SetLayer(Layer("Ground"));
+  wall.AddComponent<engine::BoxCollider2D>()->SetSize({1, 4});
+  Begin();
+  Hero().GetComponent<engine::SpriteRenderer>()->SetFlipX(true);
+  for (int i = 0; i < 20; ++i) {
+    Hero().Move(1);
+    Frames(1);
+    EXPECT_EQ(Hero().playerStatus(), i == 0 ? PlayerStatus::Conversion : PlayerStatus::Fly);
+  }
+  EXPECT_EQ(Hero().transform().position().x, 0);
+  EXPECT_TRUE(Hero().facingLeft());
+  Frames(2);
+  EXPECT_EQ(Hero().playerStatus(), PlayerStatus::Idle);
 }
 
 TEST_F(RedHeroTest, AttackAndJumpAreAcceptedOnlyFromTheirStates) {
