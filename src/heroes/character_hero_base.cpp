@@ -47,6 +47,9 @@ void CharacterHeroBase::Awake() {
 
 void CharacterHeroBase::OnEnable() { Appear(); }
 
+// A hero off screen (a dead one too) no longer speaks to the status bar.
+void CharacterHeroBase::OnDisable() { _eventHpHero.Clear(); }
+
 // ---- entering and leaving ----------------------------------------------------------------
 
 void CharacterHeroBase::Appear() {

@@ -84,6 +84,7 @@ class CharacterHeroBase : public CharacterStypeBase {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void FixedUpdate() override;
 

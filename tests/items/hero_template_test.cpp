@@ -72,6 +72,20 @@ TEST_F(HeroTemplateTest, RedJumpClipPushesUpAndEndsTheJump) {
   EXPECT_NE(red.playerStatus(), PlayerStatus::Jump);
 }
 
+TEST_F(HeroTemplateTest, OnlyTheHeroOnScreenFeedsTheRostersHpListeners) {
+  auto* roster = Object("PlayerManager", {0, 0}).AddComponent<PlayerManager>();
+  std::vector<float> heard;
+  roster->AddEventHpHero(*pad, [&](float c, float) { heard.push_back(c); });
+  CharacterHeroRed& red = Instantiate("prefabs/hero_red.json");
+  Run(0.5f);
+  red.ChangeHp(-30);
+  EXPECT_EQ(heard.back(), 70);
+  red.gameObject().SetActive(false);  // off screen, as after a death
+  size_t count = heard.size();
+  red.RevivalLifeHero();
+  EXPECT_EQ(heard.size(), count);
+}
+
 TEST_F(HeroTemplateTest, RedDisappearClipHandsOverAndDeactivates) {
   CharacterHeroRed& red = Instantiate("prefabs/hero_red.json");
   Run(0.5f);
