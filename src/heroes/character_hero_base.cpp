@@ -1,6 +1,7 @@
 #include "heroes/character_hero_base.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/game_contain.h"
@@ -48,7 +49,10 @@ void CharacterHeroBase::Awake() {
 void CharacterHeroBase::OnEnable() { Appear(); }
 
 // A hero off screen (a dead one too) no longer speaks to the status bar.
-void CharacterHeroBase::OnDisable() { _eventHpHero.Clear(); }
+void CharacterHeroBase::OnDisable() {
+  _eventHpHero.Clear();
+  ShowBlink(0, false);  // a blink cut short by leaving ends here
+}
 
 // ---- entering and leaving ----------------------------------------------------------------
 
@@ -255,9 +259,18 @@ engine::Coroutine CharacterHeroBase::EffectUndyingRoutine(float _timeEffect) {
   float elapsed = 0;
   while (elapsed < _timeEffect) {
     if (IsGamePlaying()) elapsed += world().time().deltaTime;
+    ShowBlink(elapsed, true);
     co_await engine::NextFrame();
   }
+  ShowBlink(elapsed, false);
   CharacterUndying(Enum::StatusUndying::Effect, false);
+}
+
+void CharacterHeroBase::ShowBlink(float elapsed, bool on) {
+  engine::SpriteRenderer* sr = _spriteRenderer.get();
+  if (!sr) return;
+  bool dim = on && std::fmod(elapsed, kBlinkPeriod * 2) < kBlinkPeriod;
+  sr->SetTintMultiplier(dim ? engine::Color{1, 1, 1, kBlinkAlpha} : engine::Color{});
 }
 
 void CharacterHeroBase::ControlAnimation(std::string, float) {}

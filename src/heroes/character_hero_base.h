@@ -31,6 +31,9 @@ class CharacterHeroBase : public CharacterStypeBase {
   static constexpr float kTimeWaitEffectTakeDamageTime = 0.5f;
   static constexpr float kRateIncreasePowerAtEnergy = 0.25f;
   static constexpr float kJumpX = 0.5f;
+  // The after-damage protection shows as a blink of this period and strength.
+  static constexpr float kBlinkPeriod = 0.1f;
+  static constexpr float kBlinkAlpha = 0.35f;
   static constexpr const char* _paramesterAction = "action";
   static constexpr const char* _paramesterJump = "isJump";
   static constexpr const char* _paramesterAttack = "isAttack";
@@ -152,6 +155,7 @@ class CharacterHeroBase : public CharacterStypeBase {
 
  private:
   engine::Coroutine EffectUndyingRoutine(float _timeEffect);
+  void ShowBlink(float elapsed, bool on);
   const PropertyBulletHero* ChoosePropertyBullet() const;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace hero_test {
 namespace {
@@ -84,6 +85,19 @@ TEST_F(HeroTemplateTest, OnlyTheHeroOnScreenFeedsTheRostersHpListeners) {
   size_t count = heard.size();
   red.RevivalLifeHero();
   EXPECT_EQ(heard.size(), count);
+}
+
+TEST_F(HeroTemplateTest, AHitBlinksTheHeroUntouchableForASecond) {
+  CharacterHeroRed& red = Instantiate("prefabs/hero_red.json");
+  Run(0.5f);
+  red.TakeDamage(Enum::SourceDamage::Enemy, nullptr, {0, 0}, 10, false);
+  EXPECT_EQ(red.gameObject().layer(), Layer("Ignore Player"));
+  auto* sprite = red.GetComponent<engine::SpriteRenderer>();
+  Frames(1);
+  EXPECT_LT(sprite->tintMultiplier().a, 1);
+  Run(1.1f);
+  EXPECT_EQ(red.gameObject().layer(), Layer("Player"));
+  EXPECT_EQ(sprite->tintMultiplier(), engine::Color{});
 }
 
 TEST_F(HeroTemplateTest, RedDisappearClipHandsOverAndDeactivates) {

@@ -10,6 +10,7 @@
 #include "heroes/character_hero_red.h"
 #include "heroes/player_manager.h"
 #include "heroes/register_hero_types.h"
+#include "services/register_service_types.h"
 #include "platform/core/codec.h"
 #include "platform/core/log.h"
 #include "platform/physics/box_collider_2d.h"
@@ -53,6 +54,7 @@ HeroWorldTest::HeroWorldTest() {
   engine::RegisterAnimTypes(world->types());
   RegisterGameCoreTypes(world->types());
   RegisterHeroTypes(world->types());
+  RegisterServiceTypes(world->types());
   physics = world->AddSystem(std::make_unique<engine::PhysicsSystem>(*world));
   physics->SetGravity({0, 0});
   world->onEventFired = [this](const engine::Component&, const std::string& field) { firedEvents.push_back(field); };
