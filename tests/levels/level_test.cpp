@@ -1,0 +1,287 @@
+// The city 1 levels played by scripts through the real game binary: every level finishes with
+// its own solution (started on its own and from the world map), each hero can finish the first
+// level alone, and the roster's switches, deaths and game over work on real terrain.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <sys/wait.h>
+
+#include "platform/core/json.h"
+
+namespace {
+
+using engine::Json;
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+std::string Tmp(const std::string& name) { return ::testing::TempDir() + "levels_" + name; }
+std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
+std::string Solution(const std::string& scene) { return std::string(HEROTRIO_ASSETS) + "/solutions/" + scene + ".txt"; }
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+struct GameRun {
+  int status = -1;
+  std::string err;
+  Json dump;                // at the end of the run
+  std::vector<Json> trace;  // every line
+  std::string dumpFile;
+
+  // The dump written at time `t` by --dump-at.
+  Json DumpAt(const std::string& t) const {
+    std::string f = dumpFile;
+    f.insert(f.size() - 5, "." + t);
+    return Json::parse(Slurp(f));
+  }
+  // Time of the first status change into `to`, or -1.
+  double StatusTime(const std::string& to) const {
+    for (const Json& j : trace) {
+      if (j["kind"] == "status" && j["to"] == to) return j["time"].get<double>();
+    }
+    return -1;
+  }
+};
+
+// Plays `args` headless (a fresh store unless the args give one) and reads dump and trace.
+GameRun Play(const std::string& tag, const std::string& args) {
+  GameRun r;
+  r.dumpFile = Tmp(tag + ".json");
+  std::string traceFile = Tmp(tag + ".jsonl"), errFile = Tmp(tag + ".err");
+  std::string cmd = std::string(HEROTRIO_BINARY) + " --headless --assets " + Quote(HEROTRIO_ASSETS) + " " + args +
+                    " --dump " + Quote(r.dumpFile) + " --trace " + Quote(traceFile) + " 2>" + Quote(errFile) +
+                    " >/dev/null";
+  int raw = std::system(cmd.c_str());
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.err = Slurp(errFile);
+  if (std::filesystem::exists(r.dumpFile)) r.dump = Json::parse(Slurp(r.dumpFile));
+  std::istringstream lines(Slurp(traceFile));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) r.trace.push_back(Json::parse(line));
+  }
+  return r;
+}
+
+std::string Level(const std::string& scene) { return "--scene " + Quote(scene); }
+
+const Json& Object(const Json& dump, const std::string& path) {
+  for (const Json& o : dump["objects"]) {
+    if (o["path"] == path) return o;
+  }
+  static const Json kMissing;
+  ADD_FAILURE() << "no object " << path;
+  return kMissing;
+}
+
+const Json& Component(const Json& dump, const std::string& path, const std::string& type) {
+  for (const Json& c : Object(dump, path)["components"]) {
+    if (c["type"] == type) return c;
+  }
+  static const Json kMissing;
+  ADD_FAILURE() << "no " << type << " on " << path;
+  return kMissing;
+}
+
+std::string Status(const Json& dump) { return dump["statics"]["GameManager"]["gameStatus"].get<std::string>(); }
+const Json& Roster(const Json& dump) { return Component(dump, "/PlayerManager", "PlayerManager"); }
+std::string HeroPath(const std::string& hero) { return "/PlayerManager/Hero" + hero; }
+bool Active(const Json& dump, const std::string& path) { return Object(dump, path)["active"].get<bool>(); }
+double X(const Json& dump, const std::string& path) { return Object(dump, path)["position"][0].get<double>(); }
+double Y(const Json& dump, const std::string& path) { return Object(dump, path)["position"][1].get<double>(); }
+
+std::string Fixed(double t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3f", t);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+// ---- solutions --------------------------------------------------------------------------
+
+struct SolutionCase {
+  const char* scene;
+  const char* unlockKey;  // what finishing it unlocks
+  int unlockValue;
+};
+
+const SolutionCase kSolutions[] = {
+    {"Level 1-1", "Level 1-2", 0},
+    {"Level 1-2", "City_2", 1},
+};
+
+void ExpectFinished(const GameRun& r, const SolutionCase& tc) {
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Status(r.dump), "GameFinish");
+  int stars = Component(r.dump, "/GameLevelManager", "GameLevelManager")["_numberStarCurrent"].get<int>();
+  ASSERT_TRUE(r.dump["store"].contains(tc.scene));
+  EXPECT_EQ(r.dump["store"][tc.scene], stars);
+  ASSERT_TRUE(r.dump["store"].contains(tc.unlockKey));
+  EXPECT_EQ(r.dump["store"][tc.unlockKey], tc.unlockValue);
+  EXPECT_TRUE(Active(r.dump, "/UI/GUIDialogGameFinish"));
+}
+
+TEST(LevelSolutions, EachSolutionFinishesItsLevelStartedOnItsOwn) {
+  for (const SolutionCase& tc : kSolutions) {
+    SCOPED_TRACE(tc.scene);
+    GameRun r = Play("solution", Level(tc.scene) + " --seconds 90 --input " + Quote(Solution(tc.scene)));
+    ExpectFinished(r, tc);
+  }
+}
+
+// The world map's route: the menu's own singletons carry the city's level list into the level.
+TEST(LevelSolutions, EachSolutionFinishesItsLevelEnteredFromTheWorldMap) {
+  GameRun direct = Play("direct", Level("Level 1-1") + " --seconds 1.5");
+  double directStart = direct.StatusTime("Playing");
+  ASSERT_GT(directStart, 0);
+  for (const SolutionCase& tc : kSolutions) {
+    SCOPED_TRACE(tc.scene);
+    std::string menu = "0.5 tap play\n1.5 tap city-1\n2.5 tap level-" + std::string(tc.scene) + "\n";
+    std::string menuFile = Tmp("menu.txt");
+    std::ofstream(menuFile) << menu;
+    // Level 1-2 is locked on a fresh store: unlock it as finishing Level 1-1 would.
+    std::string store = std::string(" --store-set 'Level 1-1=0' --store-set 'Level 1-2=0'");
+    GameRun entry = Play("entry", "--seconds 6 --input " + menuFile + store);
+    double levelStart = entry.StatusTime("Playing");
+    ASSERT_GT(levelStart, 0) << "the level never started from the world map";
+    // The solution's times count from the level's own start.
+    std::ostringstream script;
+    script << menu;
+    std::istringstream solution(Slurp(Solution(tc.scene)));
+    for (std::string line; std::getline(solution, line);) {
+      std::istringstream words(line);
+      double t;
+      if (!(words >> t)) continue;
+      std::string rest;
+      std::getline(words, rest);
+      script << Fixed(t + levelStart - directStart) << rest << "\n";
+    }
+    std::string scriptFile = Tmp("route.txt");
+    std::ofstream(scriptFile) << script.str();
+    GameRun r = Play("route", "--seconds 95 --input " + scriptFile + store);
+    ExpectFinished(r, tc);
+    EXPECT_EQ(r.dump["scene"], tc.scene);
+  }
+}
+
+// ---- one hero alone ----------------------------------------------------------------------
+
+struct AloneCase {
+  const char* scene;
+  const char* hero;
+  std::string script;
+};
+
+// Every level can be finished by any one of the heroes; the level starts with the red hero, so
+// its run is the level's solution.
+TEST(LevelsAlone, EachHeroAloneReachesTheFinishLine) {
+  const AloneCase cases[] = {
+      {"Level 1-1", "Red", Solution("Level 1-1")},   {"Level 1-1", "Blue", Data("l11_blue.txt")},
+      {"Level 1-1", "Green", Data("l11_green.txt")}, {"Level 1-2", "Red", Solution("Level 1-2")},
+      {"Level 1-2", "Blue", Data("l12_blue.txt")},   {"Level 1-2", "Green", Data("l12_green.txt")},
+  };
+  for (const AloneCase& tc : cases) {
+    SCOPED_TRACE(std::string(tc.scene) + ", " + tc.hero);
+    GameRun r = Play("alone", Level(tc.scene) + " --seconds 60 --input " + Quote(tc.script));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Status(r.dump), "GameFinish");
+    const Json& roster = Roster(r.dump);
+    EXPECT_EQ(roster["_stypeHeroCurrent"], tc.hero);
+    EXPECT_TRUE(roster["_lifeHeroRed"].get<bool>() && roster["_lifeHeroBlue"].get<bool>() &&
+                roster["_lifeHeroGreen"].get<bool>())
+        << "a hero died on the way";
+    for (const char* other : {"Red", "Blue", "Green"}) {
+      EXPECT_EQ(Active(r.dump, HeroPath(other)), std::string(other) == tc.hero) << other;
+    }
+  }
+}
+
+// ---- Level 1-1: switches, deaths, game over -----------------------------------------------
+
+// The red hero jumps, and the blue one takes over in the air where the red one was called off.
+TEST(LevelOneOne, SwitchInMidAirBringsTheNextHeroInWhereTheLastOneWas) {
+  GameRun r = Play("midair", Level("Level 1-1") + " --seconds 4 --dump-at 2.1,2.55,3.5 --input " +
+                                 Quote(Data("l11_switch_midair.txt")));
+  ASSERT_EQ(r.status, 0) << r.err;
+  Json before = r.DumpAt("2.1");
+  EXPECT_EQ(Roster(before)["_stypeHeroCurrent"], "Red");
+  EXPECT_GT(Y(before, HeroPath("Red")), 1.3) << "the red hero is not in the air when the switch is pressed";
+
+  Json entered = r.DumpAt("2.55");
+  EXPECT_EQ(Roster(entered)["_stypeHeroCurrent"], "Blue");
+  EXPECT_FALSE(Active(entered, HeroPath("Red")));
+  ASSERT_TRUE(Active(entered, HeroPath("Blue")));
+  const Json& switchPoint = Roster(entered)["_localtionChangeHero"];
+  EXPECT_NEAR(switchPoint[0].get<double>(), X(before, HeroPath("Red")), 0.5);
+  EXPECT_NEAR(switchPoint[1].get<double>(), Y(before, HeroPath("Red")), 0.5);
+  EXPECT_NEAR(X(entered, HeroPath("Blue")), switchPoint[0].get<double>(), 0.3);
+  EXPECT_GT(Y(entered, HeroPath("Blue")), 1.3) << "the blue hero did not enter in the air";
+
+  // It lands and walks on with the direction still held.
+  Json later = r.DumpAt("3.5");
+  EXPECT_EQ(Status(later), "Playing");
+  EXPECT_EQ(Component(later, HeroPath("Blue"), "CharacterHeroBlue")["_playerStatus"], "Move");
+  EXPECT_GT(X(later, HeroPath("Blue")), X(entered, HeroPath("Blue")) + 1.0);
+}
+
+// A hero lost in a pit: the roster waits 1 s in Result, then the next hero enters at the last
+// revival point taken.
+TEST(LevelOneOne, HeroFallingIntoAPitDiesAndTheNextEntersAtTheRevivalPoint) {
+  std::string args = Level("Level 1-1") + " --input " + Quote(Data("l11_pit_red.txt"));
+  GameRun probe = Play("pit_probe", args + " --seconds 12");
+  ASSERT_EQ(probe.status, 0) << probe.err;
+  double died = probe.StatusTime("Result");
+  ASSERT_GT(died, 0) << "the red hero never died";
+  std::string justAfter = Fixed(died + 0.5), revived = Fixed(died + 1.2);
+  GameRun r = Play("pit", args + " --seconds " + Fixed(died + 1.5) + " --dump-at " + justAfter + "," + revived);
+  ASSERT_EQ(r.status, 0) << r.err;
+  Json dead = r.DumpAt(justAfter);
+  EXPECT_EQ(Status(dead), "Result");
+  EXPECT_FALSE(Roster(dead)["_lifeHeroRed"].get<bool>());
+  EXPECT_EQ(Object(dead, HeroPath("Red"))["layer"], "Ignore Player");
+  EXPECT_LT(Y(dead, HeroPath("Red")), -1.0) << "the red hero did not die down in the pit";
+
+  Json next = r.DumpAt(revived);
+  EXPECT_EQ(Status(next), "Playing");
+  std::string current = Roster(next)["_stypeHeroCurrent"].get<std::string>();
+  ASSERT_TRUE(current == "Blue" || current == "Green") << current;
+  EXPECT_FALSE(Active(next, HeroPath("Red")));
+  EXPECT_TRUE(Active(next, HeroPath(current)));
+  // The first post was passed on the way: its zone is gone and its position is the revival point.
+  const Json& revival = Object(next, "/CheckPoints/Revival 1");
+  EXPECT_FALSE(revival["active"].get<bool>());
+  EXPECT_NEAR(Roster(next)["_localtionRevival"][0].get<double>(), revival["position"][0].get<double>(), 1e-3);
+  EXPECT_NEAR(X(next, HeroPath(current)), revival["position"][0].get<double>(), 0.3);
+  EXPECT_NEAR(Y(next, HeroPath(current)), revival["position"][1].get<double>(), 0.8);
+}
+
+TEST(LevelOneOne, AllThreeHeroesLostGivesTheGameOverDialog) {
+  std::string args = Level("Level 1-1") + " --input " + Quote(Data("l11_all_lost.txt"));
+  GameRun r = Play("all_lost", args + " --seconds 30");
+  ASSERT_EQ(r.status, 0) << r.err;
+  double over = r.StatusTime("GameOver");
+  ASSERT_GT(over, 0) << "the game never ended";
+  EXPECT_EQ(Status(r.dump), "GameOver");
+  const Json& roster = Roster(r.dump);
+  EXPECT_FALSE(roster["_lifeHeroRed"].get<bool>() || roster["_lifeHeroBlue"].get<bool>() ||
+               roster["_lifeHeroGreen"].get<bool>());
+  EXPECT_TRUE(Active(r.dump, "/UI/GUIDialogGameOver"));
+  // Each death went through Result: three of them.
+  int results = 0;
+  for (const Json& j : r.trace) results += j["kind"] == "status" && j["to"] == "Result";
+  EXPECT_EQ(results, 3);
+  EXPECT_FALSE(r.dump["store"].contains("Level 1-2")) << "a lost level unlocked the next one";
+}
+
+}  // namespace
