@@ -177,6 +177,16 @@ GameObject& World::CreateObject(const std::string& name, GameObject* parent) {
   return ref;
 }
 
+GameObject& World::PlaceBuilt(std::shared_ptr<GameObject> obj, Scene* scene, GameObject* parent) {
+  GameObject& ref = *obj;
+  RegisterTree(*this, ref);
+  SetScene(ref, scene, [](GameObject& o, Scene* s) { o.scene_ = s; });
+  if (parent) parent->AttachChild(std::move(obj), parent->children_.size());
+  else scene->AddRoot(std::move(obj), scene->roots_.size());
+  Activate(ref);
+  return ref;
+}
+
 GameObject* World::Instantiate(const ObjectTemplate& tmpl, GameObject* parent) {
   if (GameObject* original = tmpl.object()) return Instantiate(*original, parent);
   if (!tmpl.data()) return nullptr;
@@ -187,13 +197,7 @@ GameObject* World::Instantiate(const ObjectTemplate& tmpl, GameObject* parent) {
     ReadContext ctx(*this, &builder, tmpl.file());
     std::shared_ptr<GameObject> obj = builder.BuildObject(*tmpl.data(), ctx);
     builder.ResolveReferences();
-    GameObject& ref = *obj;
-    RegisterTree(*this, ref);
-    SetScene(ref, scene, [](GameObject& o, Scene* s) { o.scene_ = s; });
-    if (parent) parent->AttachChild(std::move(obj), parent->children_.size());
-    else scene->AddRoot(std::move(obj), scene->roots_.size());
-    Activate(ref);
-    return &ref;
+    return &PlaceBuilt(std::move(obj), scene, parent);
   } catch (const LoadError& e) {
     Log::Error(e.what());
     if (onLoadError) onLoadError(e);
@@ -236,20 +240,16 @@ GameObject* World::Instantiate(GameObject& original, GameObject* parent) {
     ReadContext ctx(*this, &builder, "copy of " + original.path());
     std::shared_ptr<GameObject> obj = builder.BuildObject(data, ctx);
     builder.ResolveReferences();
+    // The copy starts where the original is in the world, whatever it is placed under.
     GameObject& ref = *obj;
-    ref.transform_.local_ = original.transform_.local_;
-    if (parent) {
-      Vec3 wp = original.transform().position3();
-      ref.transform_.local_ = {parent->transform().InverseTransformPoint(wp.xy()), wp.z};
-    }
-    RegisterTree(*this, ref);
-    SetScene(ref, scene, [](GameObject& o, Scene* s) { o.scene_ = s; });
-    if (parent) parent->AttachChild(std::move(obj), parent->children_.size());
-    else scene->AddRoot(std::move(obj), scene->roots_.size());
-    Activate(ref);
-    return &ref;
+    Vec3 wp = original.transform().position3();
+    float wr = original.transform().rotation();
+    ref.transform_.local_ = parent ? Vec3{parent->transform().InverseTransformPoint(wp.xy()), wp.z} : wp;
+    ref.transform_.localRotation_ = parent ? wr - parent->transform().rotation() : wr;
+    return &PlaceBuilt(std::move(obj), scene, parent);
   } catch (const LoadError& e) {
     Log::Error(e.what());
+    if (onLoadError) onLoadError(e);
     return nullptr;
   }
 }

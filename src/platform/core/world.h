@@ -166,6 +166,8 @@ class World final {
   void ReplaceScenes(std::unique_ptr<Scene> scene);
   void UnloadOpenScenes();
   void RemoveNow(GameObject& object);
+  // Puts a freshly built tree in its scene or under its parent and makes it live.
+  GameObject& PlaceBuilt(std::shared_ptr<GameObject> obj, Scene* scene, GameObject* parent);
   void CompactComponents();
 
   Project project_;
