@@ -12,8 +12,8 @@ void ButtonBlock::Block(engine::World& world, const engine::GameObject* keep) {
     buttons.clear();
     o.GetComponents(buttons);
     for (engine::Button* b : buttons) {
-      if (!b->interactable) continue;
-      b->interactable = false;
+      if (!b->enabled()) continue;
+      b->SetEnabled(false);
       blocked_.push_back(b->handle<engine::Button>());
     }
   });
@@ -21,7 +21,7 @@ void ButtonBlock::Block(engine::World& world, const engine::GameObject* keep) {
 
 void ButtonBlock::Release() {
   for (const auto& h : blocked_) {
-    if (engine::Button* b = h.get()) b->interactable = true;
+    if (engine::Button* b = h.get()) b->SetEnabled(true);
   }
   blocked_.clear();
   blocking_ = false;

@@ -1,7 +1,8 @@
 #pragma once
-// Makes a panel modal: while it blocks, every other button of the open scenes takes neither
-// touches nor keys, so a key that two screens both use (Escape, Return) reaches only the
-// panel on top. Blocks nest: each one gives back exactly the buttons it took.
+// Makes a panel modal: while it blocks, every other button of the open scenes is disabled and
+// takes neither touches, keys nor script actions, so a key or control name that two screens
+// both use (Escape, Return, `back`) reaches only the panel on top. Blocks nest: each one
+// gives back exactly the buttons it took.
 
 #include <vector>
 
@@ -20,7 +21,7 @@ class ButtonBlock final {
   ButtonBlock& operator=(const ButtonBlock&) = delete;
   ~ButtonBlock() { Release(); }
 
-  // Every interactable button outside `keep` (and its children) stops taking input.
+  // Every enabled button outside `keep` (and its children) is disabled.
   void Block(engine::World& world, const engine::GameObject* keep);
   void Release();
   bool blocking() const { return blocking_; }

@@ -97,8 +97,7 @@ TEST_F(BuyCity, TheShortageIsHiddenWhenTheDialogOpensAgain) {
 TEST_F(BuyCity, WhileTheDialogIsOpenTheMapBehindTakesNoInput) {
   Open(5000);
   w.Tap("city-2");
-  w.Tap("city-3");
-  EXPECT_EQ(w.Get<DisplayShowBuyCity>(kBuyDialog).goldBuy(), 1000);
+  EXPECT_FALSE(w.input->ScriptTap("city-3"));
   // Escape reaches the dialog alone: the map stays open.
   w.Key("Escape");
   EXPECT_FALSE(w.Active(kBuyDialog));

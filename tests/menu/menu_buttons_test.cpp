@@ -142,3 +142,24 @@ TEST(MenuButtons, KeysAloneReachALevel) {
 
 }  // namespace
 }  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+TEST(MenuButtons, ScriptControlsReachTheTopPanelOnly) {
+  MenuWorld w;
+  w.LoadMenu();
+  w.Tap("play");
+  EXPECT_FALSE(w.input->ScriptTap("play")) << "the menu under the map is out of reach";
+  w.Tap("city-1");
+  w.Tap("back");
+  EXPECT_FALSE(w.Active(kBoard1));
+  EXPECT_TRUE(w.Active(kMap));
+  w.Tap("back");
+  EXPECT_FALSE(w.Active(kMap));
+  w.Tap("play");
+  EXPECT_TRUE(w.Active(kMap));
+}
+
+}  // namespace
+}  // namespace menu_test

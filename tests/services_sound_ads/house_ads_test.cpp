@@ -60,7 +60,7 @@ TEST_F(HouseAds, TheInterstitialIsModalAndClosedByItsButton) {
   EXPECT_EQ(w.Find("/Ads/AdInterstitial"), nullptr);
   EXPECT_TRUE(w.Find("/Canvas/Flag")->activeSelf());
   EXPECT_TRUE(Has("interstitial-closed"));
-  EXPECT_TRUE(w.Find("/Canvas/GameButton")->GetComponent<engine::Button>()->interactable);
+  EXPECT_TRUE(w.Find("/Canvas/GameButton")->GetComponent<engine::Button>()->enabled());
   // A new one is on its way and shows at the next level end.
   w.Seconds(0.6f);
   m.ShowInterstitialAd();
