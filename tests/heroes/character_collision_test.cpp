@@ -266,8 +266,10 @@ TEST_F(CharacterProbes, TakesTheFirstColliderKindFoundAndSaysWhenThereIsNone) {
   EXPECT_EQ(boxy.AddComponent<CharacterCollision>()->stypeCollider(), CharacterCollision::StypeCollider::Box);
 
   engine::LogCapture log;
+  engine::Log::SetStderr(false);
   GameObject& bare = w.Object("Bare", {5, 0});
   CharacterCollision* lost = bare.AddComponent<CharacterCollision>();
+  engine::Log::SetStderr(true);
   EXPECT_TRUE(log.Contains("Not Collider", engine::LogLevel::Error));
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_FALSE(lost->CheckGroundedVertical(false));

@@ -1,21 +1,21 @@
 #pragma once
 // Contacts between colliders, step by step. Box2D gives the solid contacts; trigger overlaps
-// are found here from its broad phase, because Box2D makes no contact at all between two
-// bodies that are not dynamic (a kinematic bullet in a kinematic enemy's trigger). Each step's
-// contacts are compared with the last step's to report enter, stay and exit, after the world
-// step, so that the game's callbacks may create, move and remove bodies.
+// are found here, because Box2D makes no contact at all between two bodies that are not
+// dynamic (a kinematic bullet in a kinematic enemy's trigger): the colliders, kept sorted
+// along x, are swept for overlapping boxes wherever one of the two has moved, then tested
+// shape against shape. Each step's contacts are compared with the last step's to report
+// enter, stay and exit after the world step, so that the game's callbacks may create, move
+// and remove bodies.
 
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
-#include "platform/physics/collision_2d.h"
-
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/collision_2d.h"
 
 class b2World;
 class b2Fixture;
