@@ -83,6 +83,13 @@ TEST_F(Queries, LayerMasksAndTriggerUse) {
   EXPECT_EQ(w.physics->Raycast({0, 0}, {1, 0}, ContactFilter2D::NoFilter(), buffer), 2);
   EXPECT_EQ(w.physics->Raycast({0, 0}, {1, 0}, 10, Mask("Ground")).gameObject()->name(), "Wall");
   EXPECT_FALSE(w.physics->Raycast({0, 0}, {1, 0}, 10, Mask("Enemy")));
+  // Depth is the object's z.
+  wall.transform().SetLocalPosition3({4, 0, 5});
+  ContactFilter2D front;
+  front.SetDepth(-1, 1);
+  EXPECT_EQ(w.physics->Raycast({0, 0}, {1, 0}, front, buffer), 0);
+  front.SetDepth(4, 6);
+  EXPECT_EQ(w.physics->Raycast({0, 0}, {1, 0}, front, buffer), 1);
 }
 
 struct NormalCase {
