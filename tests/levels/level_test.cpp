@@ -1,10 +1,9 @@
 // The city 1 levels played by scripts through the real game binary: every level finishes with
-// its own solution (started on its own and from the world map), each hero can finish the first
-// level alone, and the roster's switches, deaths and game over work on real terrain.
+// its own solution (started on its own and from the world map), each hero can finish each level
+// alone, and the roster's switches, deaths and game over work on real terrain.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +54,11 @@ struct GameRun {
 
 // Plays `args` headless (a fresh store unless the args give one) and reads dump and trace.
 GameRun Play(const std::string& tag, const std::string& args) {
+  // Files of an earlier run must not pass for this one's.
+  std::string prefix = "levels_" + tag + ".";
+  for (const auto& entry : std::filesystem::directory_iterator(::testing::TempDir())) {
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(entry.path());
+  }
   GameRun r;
   r.dumpFile = Tmp(tag + ".json");
   std::string traceFile = Tmp(tag + ".jsonl"), errFile = Tmp(tag + ".err");
@@ -148,7 +152,7 @@ TEST(LevelSolutions, EachSolutionFinishesItsLevelEnteredFromTheWorldMap) {
   for (const SolutionCase& tc : kSolutions) {
     SCOPED_TRACE(tc.scene);
     std::string menu = "0.5 tap play\n1.5 tap city-1\n2.5 tap level-" + std::string(tc.scene) + "\n";
-    std::string menuFile = Tmp("menu.txt");
+    std::string menuFile = Tmp("menu_script.txt");
     std::ofstream(menuFile) << menu;
     // Level 1-2 is locked on a fresh store: unlock it as finishing Level 1-1 would.
     std::string store = std::string(" --store-set 'Level 1-1=0' --store-set 'Level 1-2=0'");
@@ -167,7 +171,7 @@ TEST(LevelSolutions, EachSolutionFinishesItsLevelEnteredFromTheWorldMap) {
       std::getline(words, rest);
       script << Fixed(t + levelStart - directStart) << rest << "\n";
     }
-    std::string scriptFile = Tmp("route.txt");
+    std::string scriptFile = Tmp("route_script.txt");
     std::ofstream(scriptFile) << script.str();
     GameRun r = Play("route", "--seconds 95 --input " + scriptFile + store);
     ExpectFinished(r, tc);
