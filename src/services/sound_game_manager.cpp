@@ -12,7 +12,8 @@ HT_DEFINE_COMPONENT(SoundGameManager)
 SoundGameManager* SoundGameManager::Instance = nullptr;
 
 void SoundGameManager::Describe(engine::TypeBuilder<SoundGameManager>& t) {
-  t.Field("_volumeSFXCurrent", &SoundGameManager::_volumeSFXCurrent)
+  t.Field("_audioSource", &SoundGameManager::_audioSource)
+      .Field("_volumeSFXCurrent", &SoundGameManager::_volumeSFXCurrent)
       .Field("_volumeBGCurrent", &SoundGameManager::_volumeBGCurrent)
       .Method("CustomVolumeSFXSound", &SoundGameManager::CustomVolumeSFXSound)
       .Method("CustomVolumeBGSound", &SoundGameManager::CustomVolumeBGSound)

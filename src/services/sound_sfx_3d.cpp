@@ -23,6 +23,7 @@ void SoundSFX3D::TypeSound::DescribeRecord(engine::RecordBuilder<TypeSound>& b) 
 void SoundSFX3D::Describe(engine::TypeBuilder<SoundSFX3D>& t) {
   t.Field("_rangeSound", &SoundSFX3D::_rangeSound)
       .Field("_listTypeSound", &SoundSFX3D::_listTypeSound)
+      .Field("_audioSource", &SoundSFX3D::_audioSource)
       .Field("_volumeGame", &SoundSFX3D::_volumeGame)
       .Field("_volumeAudioClip", &SoundSFX3D::_volumeAudioClip)
       .Field("_distance", &SoundSFX3D::_distance)
