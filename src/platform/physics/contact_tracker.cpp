@@ -131,6 +131,7 @@ void ContactTracker::GatherSolid(b2World& world) {
 
 bool ContactTracker::Moved(const Collider2D& c) const {
   if (c.movedStep_ == step_) return true;
+  if (c.ownsBody_) return false;  // a static body of its own moves only when placed
   const Rigidbody2D* rb = c.attachedRigidbody();
   if (rb && rb->movedStep_ == step_) return true;
   return !IsStatic(c.body_) && c.body_->IsAwake();
