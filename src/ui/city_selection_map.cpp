@@ -60,6 +60,9 @@ void City_Selection_Map::UnlockCity(int32_t _goldUnlock) {
   if (!wallet || !wallet->CheckGold(_goldUnlock)) return;
   wallet->LossGold(_goldUnlock);
   engine::StoreOf(world()).SetInt(_nameCity, 1);
+  // The payment goes to disk with the unlock: a run ended before the next save must not
+  // keep the city and the gold both.
+  wallet->SaveData();
   _isUnlockCity = true;
   ShowLock(false);
 }

@@ -48,6 +48,7 @@ TEST_F(BuyCity, YesBuysWithEnoughGoldAndIsRefusedWithout) {
     m.Tap("yes");
     EXPECT_EQ(GameContain::Instance->GetGold(), c.goldAfter);
     EXPECT_EQ(m.store().GetInt("City_2", 0), c.bought ? 1 : 0);
+    EXPECT_EQ(m.store().GetInt("gold", -1), c.bought ? c.goldAfter : c.gold);
     EXPECT_EQ(m.Get<City_Selection_Map>(kCity2).isUnlockCity(), c.bought);
     EXPECT_EQ(m.Active(kCity2 + "/Lock"), !c.bought);
     EXPECT_EQ(m.Active(kCity2 + "/Price"), !c.bought);
