@@ -144,6 +144,24 @@ TEST(LevelSolutions, EachSolutionFinishesItsLevelStartedOnItsOwn) {
   }
 }
 
+// The finish dialog's next button leads from the first level of the city to the second (once
+// the interstitial that comes with the dialog is closed).
+TEST(LevelSolutions, NextAfterLevelOneOneLoadsLevelOneTwo) {
+  std::string solution = Slurp(Solution("Level 1-1"));
+  GameRun probe = Play("next_probe", Level("Level 1-1") + " --seconds 40 --input " + Quote(Solution("Level 1-1")));
+  double finished = probe.StatusTime("GameFinish");
+  ASSERT_GT(finished, 0);
+  std::string scriptFile = Tmp("next_script.txt");
+  std::ofstream(scriptFile) << solution << "\n"
+                            << Fixed(finished + 2) << " tap ad-close\n"
+                            << Fixed(finished + 2.5) << " tap next\n";
+  GameRun r = Play("next", Level("Level 1-1") + " --seconds " + Fixed(finished + 4.5) + " --input " + scriptFile);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.dump["scene"], "Level 1-2");
+  EXPECT_EQ(Status(r.dump), "Playing");
+  EXPECT_EQ(Roster(r.dump)["_stypeHeroCurrent"], "Red");
+}
+
 // The world map's route: the menu's own singletons carry the city's level list into the level.
 TEST(LevelSolutions, EachSolutionFinishesItsLevelEnteredFromTheWorldMap) {
   GameRun direct = Play("direct", Level("Level 1-1") + " --seconds 1.5");
