@@ -284,7 +284,10 @@ void World::RemoveNow(GameObject& object) {
     UnregisterObject(o);
   };
   tearDown(object);
-  object.DetachFromParent();
+  // Kept until the component list is compacted: it still points at these components.
+  if (std::shared_ptr<GameObject> detached = object.DetachFromParent()) graveyard_.push_back(std::move(detached));
+  graveyard_.push_back(std::move(keep));
+  componentsDirty_ = true;
 }
 
 void World::ProcessDestroyQueue() {
@@ -302,6 +305,7 @@ void World::ProcessDestroyQueue() {
       if (c->awoken_) c->OnDestroy();
       auto& list = c->object_->components_;
       list.erase(std::remove(list.begin(), list.end(), c), list.end());
+      componentGraveyard_.push_back(c);
       componentsDirty_ = true;
     }
     auto objs = std::move(destroyQueue_);
@@ -319,6 +323,9 @@ void World::CompactComponents() {
     if (c && c->destroyed_) c = nullptr;
   }
   componentsDirty_ = false;
+  // Nothing points at the removed objects any more: let them go.
+  graveyard_.clear();
+  componentGraveyard_.clear();
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {

@@ -184,6 +184,9 @@ class World final {
   std::vector<Component*> pendingStart_;
   std::vector<std::shared_ptr<GameObject>> destroyQueue_;
   std::vector<std::shared_ptr<Component>> destroyComponentQueue_;
+  // Removed objects and components live until the component list no longer points at them.
+  std::vector<std::shared_ptr<GameObject>> graveyard_;
+  std::vector<std::shared_ptr<Component>> componentGraveyard_;
   bool componentsDirty_ = false;
   double fixedAccumulator_ = 0;
 

@@ -20,6 +20,7 @@ void Button::Describe(TypeBuilder<Button>& t) {
       .Field("control", &Button::control)
       .Field("interactable", &Button::interactable)
       .Field("hitPadding", &Button::hitPadding)
+      .Field("pressOnDown", &Button::pressOnDown)
       .Method("SetLocked", &Button::SetLocked);
 }
 

@@ -34,6 +34,9 @@ class Button final : public Component {
   bool interactable = true;
   // Reference pixels added on every side of the art's rectangle for hit testing.
   float hitPadding = 0;
+  // Presses the moment a finger, key or pad button goes down on it rather than when it is
+  // lifted: jump and attack buttons, which must answer at once.
+  bool pressOnDown = false;
 
   // Code-level twins of onPointerEnter / onPointerExit (the touch pad subscribes to these).
   Callback<> onDown;

@@ -36,7 +36,14 @@ void PointerRouter::Down(PointerId id, Vec2 canvasPoint) {
   Button* button = raycaster_.ButtonAt(world_, canvasPoint);
   Pointer pointer{id, button ? button->handle<Button>() : Handle<Button>(), Handle<Button>()};
   pointers_.push_back(pointer);
-  if (button) SetOver(pointers_.back(), button);
+  if (button) {
+    SetOver(pointers_.back(), button);
+    PressIfOnDown(*button);
+  }
+}
+
+void PointerRouter::PressIfOnDown(Button& button) {
+  if (button.pressOnDown && button.receivesInput()) button.Pressed();
 }
 
 void PointerRouter::Move(PointerId id, Vec2 canvasPoint) {
@@ -68,6 +75,7 @@ void PointerRouter::SourceDown(PointerId id, const std::function<bool(const Butt
     if (!button) continue;
     pointers_.push_back(Pointer{id, h, {}});
     SetOver(pointers_.back(), button);
+    PressIfOnDown(*button);
   }
 }
 
@@ -75,6 +83,7 @@ void PointerRouter::DownOn(PointerId id, Button& button) {
   if (IsDown(id) || !button.receivesInput()) return;
   pointers_.push_back(Pointer{id, button.handle<Button>(), {}});
   SetOver(pointers_.back(), &button);
+  PressIfOnDown(button);
 }
 
 void PointerRouter::Lift(const std::function<bool(const PointerId&)>& which, bool press) {
@@ -92,7 +101,7 @@ void PointerRouter::Lift(const std::function<bool(const PointerId&)>& which, boo
     Button* over = p.over.get();
     if (!over) continue;
     Leave(*over);
-    if (press && over == p.pressed.get()) over->Pressed();
+    if (press && over == p.pressed.get() && !over->pressOnDown) over->Pressed();
   }
   lifting_.clear();
 }

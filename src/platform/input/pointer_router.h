@@ -53,6 +53,7 @@ class PointerRouter final {
   size_t pointerCount() const { return pointers_.size(); }
 
  private:
+  static void PressIfOnDown(Button& button);
   struct Pointer {
     PointerId id;
     Handle<Button> pressed;  // the button it went down on; owns it until lifted

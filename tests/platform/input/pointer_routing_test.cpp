@@ -323,3 +323,41 @@ TEST(WindowEvents, CloseAsksTheWorldToQuitAtTheNextFrame) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// Jump presses on the way down, by finger, key or script; once, and not while locked.
+struct DownCase {
+  const char* name;
+  std::function<void(UiScene&)> down, up;
+  bool locked;
+  std::string afterDown, afterUp;
+};
+
+TEST(PressOnDown, PressesOnceWhenThePointerGoesDown) {
+  std::vector<DownCase> cases = {
+      {"finger", FingerDown(1, kJump), FingerUp(1, kJump), false, "Jump+ Jump!", "Jump-"},
+      {"key", [](UiScene& s) { s.Key(SDL_KEYDOWN, SDLK_SPACE); }, [](UiScene& s) { s.Key(SDL_KEYUP, SDLK_SPACE); },
+       false, "Jump+ Jump!", "Jump-"},
+      {"script tap", [](UiScene& s) { s.input->ScriptTap("/Canvas/Jump"); }, [](UiScene&) {}, false,
+       "Jump+ Jump! Jump-", ""},
+      {"locked", FingerDown(1, kJump), FingerUp(1, kJump), true, "Jump+", "Jump-"},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    UiScene s;
+    Build(s);
+    s.button("Jump").pressOnDown = true;
+    s.button("Jump").SetLocked(tc.locked);
+    tc.down(s);
+    s.Frame();
+    EXPECT_EQ(s.TakeLog(), tc.afterDown);
+    tc.up(s);
+    s.Frame();
+    EXPECT_EQ(s.TakeLog(), tc.afterUp);
+  }
+}
+
+}  // namespace
+}  // namespace engine::test
