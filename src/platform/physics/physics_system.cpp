@@ -1,5 +1,7 @@
 #include "platform/physics/physics_system.h"
 
+#include "platform/core/codec.h"
+
 #include <algorithm>
 
 #include <box2d/box2d.h>
@@ -407,6 +409,13 @@ void PhysicsSystem::UpdateMass(Rigidbody2D& rb) {
   }
   md.mass = mass;
   b->SetMassData(&md);
+}
+
+void PhysicsSystem::DumpObject(const GameObject& object, Json& entry) const {
+  if (const Rigidbody2D* body = object.GetComponent<Rigidbody2D>()) {
+    Vec2 v = body->velocity();
+    entry["velocity"] = Json::array({FloatToJson(v.x), FloatToJson(v.y)});
+  }
 }
 
 }  // namespace engine

@@ -74,6 +74,8 @@ class PhysicsSystem final : public System {
   void TransformChanged(GameObject& object) override;
   void LayerChanged(GameObject& object) override;
   void ScenesUnloading(World&) override;
+  // A body's velocity beside its object's pose in the state dump.
+  void DumpObject(const GameObject& object, Json& entry) const override;
 
   // Contacts as of the last step (tests and benchmarks).
   size_t contactCount() const;
