@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/core/load_error.h"
@@ -53,6 +54,7 @@
 #define HT_WITH_MENU 1
 #endif
 #if __has_include("services/register_service_types.h")
+#include "services/admob_manager.h"
 #include "services/register_service_types.h"
 #define HT_WITH_SERVICES 1
 #endif
@@ -68,6 +70,23 @@ std::string DefaultAssetsDir() {
     if (std::filesystem::exists(beside, ec)) return beside.parent_path().string();
   }
   return HEROTRIO_DEFAULT_ASSETS;
+}
+
+void ApplyStoreSettings(engine::KeyValueStore& store, const std::vector<std::string>& settings) {
+  for (const std::string& kv : settings) {
+    size_t eq = kv.find('=');
+    if (eq == std::string::npos || eq == 0) throw engine::LoadError("--store-set", kv, "expected KEY=VALUE");
+    std::string key = kv.substr(0, eq), value = kv.substr(eq + 1);
+    char* end = nullptr;
+    long long whole = std::strtoll(value.c_str(), &end, 10);
+    if (!value.empty() && *end == '\0') {
+      store.SetInt(key, static_cast<int>(whole));
+      continue;
+    }
+    double number = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0') throw engine::LoadError("--store-set", kv, "the value must be a number");
+    store.SetFloat(key, static_cast<float>(number));
+  }
 }
 
 void RegisterAllTypes(engine::World& world) {
@@ -133,6 +152,9 @@ std::unique_ptr<engine::World> CreateWorld(const SetupOptions& options, std::uni
   world->AddSystem(std::make_unique<engine::AudioSystem>(*world, options.headless));
 #endif
   RegisterAllTypes(*world);
+#ifdef HT_WITH_SERVICES
+  AdmobManager::defaultFillRate = static_cast<float>(options.adsFill);
+#endif
   return world;
 }
 

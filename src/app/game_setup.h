@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -24,6 +25,10 @@ std::string DefaultAssetsDir();
 
 // Throws engine::LoadError when project.json is missing or malformed.
 std::unique_ptr<engine::World> CreateWorld(const SetupOptions& options, std::unique_ptr<engine::KeyValueStore> store);
+
+// --store-set KEY=VALUE: a whole number is stored as an integer, any other number as a float.
+// Throws engine::LoadError on a malformed setting.
+void ApplyStoreSettings(engine::KeyValueStore& store, const std::vector<std::string>& settings);
 
 // Every component class of the engine and the game, by name.
 void RegisterAllTypes(engine::World& world);

@@ -28,6 +28,10 @@
 #include "platform/audio/link_opener.h"
 #define HT_WITH_LINKS 1
 #endif
+#if __has_include("services/admob_manager.h")
+#include "services/admob_manager.h"
+#define HT_WITH_ADS 1
+#endif
 #if __has_include("core/game_manager.h")
 #include "core/game_manager.h"
 #define HT_WITH_STATUS 1
@@ -62,23 +66,6 @@ std::string ReadWholeFile(const std::string& path, bool& ok) {
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
-}
-
-void ApplyStoreSettings(engine::KeyValueStore& store, const std::vector<std::string>& settings) {
-  for (const std::string& kv : settings) {
-    size_t eq = kv.find('=');
-    if (eq == std::string::npos || eq == 0) throw engine::LoadError("--store-set", kv, "expected KEY=VALUE");
-    std::string key = kv.substr(0, eq), value = kv.substr(eq + 1);
-    char* end = nullptr;
-    long long whole = std::strtoll(value.c_str(), &end, 10);
-    if (!value.empty() && *end == '\0') {
-      store.SetInt(key, static_cast<int>(whole));
-      continue;
-    }
-    double number = std::strtod(value.c_str(), &end);
-    if (value.empty() || *end != '\0') throw engine::LoadError("--store-set", kv, "the value must be a number");
-    store.SetFloat(key, static_cast<float>(number));
-  }
 }
 
 engine::Json StoreJson(const engine::KeyValueStore& store) {
@@ -202,6 +189,13 @@ int RunHeadless(const Options& o) {
       return true;
     });
 #endif
+#ifdef HT_WITH_ADS
+    if (trace) {
+      AdmobManager::onTrace = [&trace](const std::string& what, const std::string& detail) {
+        trace->Write("ad", {{"what", what}, {"detail", detail}});
+      };
+    }
+#endif
     bool loadFailed = false;
     std::string loadProblem;
     world->onLoadError = [&](const engine::LoadError& e) {
@@ -241,6 +235,9 @@ int RunHeadless(const Options& o) {
     }
 #ifdef HT_WITH_STATUS
     GameManager::onStatusChanged = nullptr;
+#endif
+#ifdef HT_WITH_ADS
+    AdmobManager::onTrace = nullptr;
 #endif
     return 0;
   } catch (const engine::LoadError& e) {

@@ -59,6 +59,7 @@ int RunWindowed(const Options& o) {
     setup.seed = o.seed;
     setup.adsFill = o.adsFill;
     auto store = engine::KeyValueStore::Open(o.store.empty() ? DefaultStorePath() : o.store);
+    ApplyStoreSettings(*store, o.storeSet);
     std::unique_ptr<engine::World> world = CreateWorld(setup, std::move(store));
 
     engine::WindowOptions window;
