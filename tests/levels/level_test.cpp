@@ -257,6 +257,27 @@ TEST(LevelOneOne, SwitchInMidAirBringsTheNextHeroInWhereTheLastOneWas) {
   EXPECT_GT(X(later, HeroPath("Blue")), X(entered, HeroPath("Blue")) + 1.0);
 }
 
+// Hero buttons pressed while a hero is still appearing (at the level start, or revived after a
+// death) are held back until it has appeared: the hero on screen plays on with the held direction.
+TEST(LevelOneOne, SwitchPressedDuringAnAppearIsIgnored) {
+  struct Case {
+    const char* script;
+    double entryX;  // where the hero on screen came in
+  };
+  const Case cases[] = {{"l11_switch_during_appear.txt", 5.5}, {"l11_switch_during_revival.txt", 14.5}};
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.script);
+    GameRun r = Play("during_appear", Level("Level 1-1") + " --seconds 9.5 --input " + Quote(Data(tc.script)));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Status(r.dump), "Playing");
+    std::string current = Roster(r.dump)["_stypeHeroCurrent"].get<std::string>();
+    ASSERT_NE(current, "Null");
+    EXPECT_TRUE(Active(r.dump, HeroPath(current)));
+    EXPECT_NE(Component(r.dump, HeroPath(current), "Animator")["state"], "Disappear");
+    EXPECT_GT(X(r.dump, HeroPath(current)), tc.entryX + 1.5) << current << " does not move";
+  }
+}
+
 // A hero lost in a pit: the roster waits 1 s in Result, then the next hero enters at the last
 // revival point taken.
 TEST(LevelOneOne, HeroFallingIntoAPitDiesAndTheNextEntersAtTheRevivalPoint) {
