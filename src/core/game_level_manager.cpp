@@ -98,6 +98,10 @@ void GameLevelManager::EventOnPauseGame() {
   SetTimeScale(0);
 }
 
+void GameLevelManager::OnApplicationFocus(bool focus) {
+  if (!focus && Instance == this && GameManager::gameStatus == Status::Playing) EventOnPauseGame();
+}
+
 void GameLevelManager::EventOffPauseGame() {
   HideAllGUI();
   SetTimeScale(1);

@@ -41,6 +41,8 @@ class GameLevelManager final : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // A phone game pauses itself when the player switches away in the middle of play.
+  void OnApplicationFocus(bool focus) override;
 
  private:
   engine::Coroutine StartLevel();

@@ -169,6 +169,33 @@ INSTANTIATE_TEST_SUITE_P(Heroes, LevelStartTest,
                                            StartCase{Enum::PlayerStype::Null, {}}),
                          [](const auto& info) { return std::string(engine::EnumName(info.param.hero)); });
 
+struct FocusCase {
+  const char* name;
+  Status before;
+  bool focus;
+  Status after;
+  float timeScale;
+};
+
+TEST_F(LevelFlowTest, LosingFocusInPlayOpensThePause) {
+  const FocusCase cases[] = {
+      {"lost in play", Status::Playing, false, Status::Pause, 0},
+      {"regained in play", Status::Playing, true, Status::Playing, 1},
+      {"lost while a hero dies", Status::Result, false, Status::Result, 1},
+      {"lost after the finish", Status::GameFinish, false, Status::GameFinish, 1},
+  };
+  for (const FocusCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    world->time().timeScale = 1;
+    SetStatuses({Status::Playing, c.before});
+    world->SendApplicationFocus(c.focus);
+    EXPECT_EQ(GameManager::gameStatus, c.after);
+    EXPECT_EQ(world->time().timeScale, c.timeScale);
+    EXPECT_EQ(screens->shown.count(Enum::GUI::Pause) > 0, c.after == Status::Pause);
+    screens->shown.clear();
+  }
+}
+
 TEST_F(LevelFlowTest, GameOverDialogAfterTwoSecondsCountedOnlyInGameOver) {
   StartPlay();
   GameManager::ChangeStatusGame(Status::Result);
