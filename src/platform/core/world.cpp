@@ -31,6 +31,8 @@ World::~World() {
 
 void World::Tick(float unscaledDt) {
   unscaledDt = std::max(0.0f, unscaledDt);
+  // Counted from 1 and timed at its end, so frame 60 of a 60 fps run is at 1.0 s.
+  ++time_.frameCount;
   float capped = std::min(unscaledDt, time_.maximumDeltaTime);
   time_.unscaledDeltaTime = unscaledDt;
   time_.unscaledTime += unscaledDt;
@@ -48,7 +50,6 @@ void World::Tick(float unscaledDt) {
   ProcessDestroyQueue();
   ProcessSceneRequests();
   for (auto& s : systems_) s->EndFrame(*this);
-  ++time_.frameCount;
 }
 
 void World::RunStarts() {
