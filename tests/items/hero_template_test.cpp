@@ -110,6 +110,17 @@ TEST_F(HeroTemplateTest, RedDisappearClipHandsOverAndDeactivates) {
   EXPECT_FALSE(pad->right) << "the controls are unbound";
 }
 
+TEST_F(HeroTemplateTest, ToldToLeaveWhileStillAppearingItFinishesLeaving) {
+  for (const char* file : {"prefabs/hero_red.json", "prefabs/hero_blue.json", "prefabs/hero_green.json"}) {
+    SCOPED_TRACE(file);
+    CharacterHeroBase& hero = Instantiate<CharacterHeroBase>(file);
+    Frames(3);  // inside the appear clip
+    hero.Disappear();
+    Run(1.0f);
+    EXPECT_FALSE(hero.gameObject().activeSelf()) << "the disappear clip ran to its end";
+  }
+}
+
 struct WalkerTemplateCase {
   const char* file;
   const char* tag;
