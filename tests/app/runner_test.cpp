@@ -60,6 +60,17 @@ TEST(HeadlessRunner, SameSceneScriptAndSeedGiveIdenticalDumpAndTrace) {
   EXPECT_EQ(Slurp(Tmp("t1.jsonl")), Slurp(Tmp("t2.jsonl")));
 }
 
+// A whole level with its heroes, bullets, animations and screens, twice.
+TEST(HeadlessRunner, ALevelPlayedTwiceByItsSolutionGivesTheSameBytes) {
+  std::string common = std::string("--scene 'Level 1-1' --seconds 25 --seed 9 --input ") +
+                       Quote(std::string(HEROTRIO_ASSETS) + "/solutions/Level 1-1.txt");
+  ASSERT_EQ(RunGame(common + " --dump " + Tmp("l1.json") + " --trace " + Tmp("l1.jsonl")).status, 0);
+  ASSERT_EQ(RunGame(common + " --dump " + Tmp("l2.json") + " --trace " + Tmp("l2.jsonl")).status, 0);
+  EXPECT_EQ(Slurp(Tmp("l1.json")), Slurp(Tmp("l2.json")));
+  EXPECT_EQ(Slurp(Tmp("l1.jsonl")), Slurp(Tmp("l2.jsonl")));
+  EXPECT_GT(Slurp(Tmp("l1.jsonl")).size(), 1000u);
+}
+
 TEST(HeadlessRunner, DumpShowsObjectsBodiesAndStore) {
   ASSERT_EQ(RunGame(kScene + " --frames 120 --store-set gold=25 --store-set volumeBG=0.5 --dump " + Tmp("d.json")).status, 0);
   engine::Json d = engine::Json::parse(Slurp(Tmp("d.json")));
