@@ -11,6 +11,7 @@
 
 #include "app/game_setup.h"
 #include "app/input_script.h"
+#include "app/script_player.h"
 #include "app/trace.h"
 #include "platform/core/codec.h"
 #include "platform/core/load_error.h"
@@ -20,10 +21,6 @@
 #include "platform/store/key_value_store.h"
 #include "platform/store/store_service.h"
 
-#if __has_include("platform/input/input_system.h")
-#include "platform/input/input_system.h"
-#define HT_WITH_INPUT 1
-#endif
 #if __has_include("platform/audio/link_opener.h")
 #include "platform/audio/link_opener.h"
 #define HT_WITH_LINKS 1
@@ -60,14 +57,6 @@ class TempStore final {
   std::string path_;
 };
 
-std::string ReadWholeFile(const std::string& path, bool& ok) {
-  std::ifstream in(path, std::ios::binary);
-  ok = static_cast<bool>(in);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 engine::Json StoreJson(const engine::KeyValueStore& store) {
   engine::Json j = engine::Json::object();
   for (const auto& e : store.All()) {
@@ -101,50 +90,6 @@ engine::LogLevel ParseLevel(const std::string& s) {
   return engine::LogLevel::Info;
 }
 
-class ScriptPlayer final {
- public:
-  ScriptPlayer(std::vector<ScriptCommand> commands, engine::World& world, Trace* trace)
-      : commands_(std::move(commands)), world_(world), trace_(trace) {}
-
-  // Runs every command due at or before `now`.
-  void RunDue(double now) {
-    while (next_ < commands_.size() && commands_[next_].time <= now + 1e-9) Run(commands_[next_++]);
-  }
-
- private:
-  void Run(const ScriptCommand& c) {
-    if (trace_) trace_->Write("input", {{"command", c.text}});
-    using K = ScriptCommand::Kind;
-    switch (c.kind) {
-      case K::Focus: world_.SendApplicationFocus(c.focus); return;
-      case K::Quit: world_.Quit(); return;
-      default: break;
-    }
-#ifdef HT_WITH_INPUT
-    auto* input = world_.GetSystem<engine::InputSystem>();
-    if (!input) {
-      engine::Log::Warning("no input system: \"" + c.text + "\" ignored");
-      return;
-    }
-    switch (c.kind) {
-      case K::Hold: input->ScriptHold(c.target); break;
-      case K::Release: input->ScriptRelease(c.target); break;
-      case K::Tap: input->ScriptTap(c.target); break;
-      case K::KeyDown: input->ScriptKeyDown(c.target); break;
-      case K::KeyUp: input->ScriptKeyUp(c.target); break;
-      default: break;
-    }
-#else
-    engine::Log::Warning("no input system: \"" + c.text + "\" ignored");
-#endif
-  }
-
-  std::vector<ScriptCommand> commands_;
-  size_t next_ = 0;
-  engine::World& world_;
-  Trace* trace_;
-};
-
 }  // namespace
 
 int RunHeadless(const Options& o) {
@@ -153,12 +98,7 @@ int RunHeadless(const Options& o) {
   const std::string storePath = o.store.empty() ? temp.path() : o.store;
   try {
     std::vector<ScriptCommand> script;
-    if (!o.input.empty()) {
-      bool ok = false;
-      std::string text = ReadWholeFile(o.input, ok);
-      if (!ok) throw engine::LoadError(o.input, "", "cannot read the input script");
-      script = ParseInputScript(text, o.input);
-    }
+    if (!o.input.empty()) script = LoadInputScript(o.input);
     auto store = engine::KeyValueStore::Open(storePath);
     ApplyStoreSettings(*store, o.storeSet);
 

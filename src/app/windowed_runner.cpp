@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_setup.h"
+#include "app/script_player.h"
 #include "platform/core/load_error.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -83,6 +84,9 @@ int RunWindowed(const Options& o) {
       world->LoadSceneNow(first);
     }
 
+    // A script plays in the window too: a bug report replayed where it can be seen.
+    ScriptPlayer player(o.input.empty() ? std::vector<ScriptCommand>{} : LoadInputScript(o.input), *world, nullptr);
+    double scriptTime = 0;
     const long screenshotFrame = o.frames ? *o.frames : 1;
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -96,6 +100,8 @@ int RunWindowed(const Options& o) {
       // Screenshots step a fixed 1/60 s so the same frame count gives the same picture.
       float dt = o.screenshot.empty() ? static_cast<float>(static_cast<double>(now - last) / freq) : 1.0f / 60.0f;
       last = now;
+      player.RunDue(scriptTime);
+      scriptTime += dt;
       world->Tick(dt);
       if (failed) {
         failed = false;
