@@ -1,7 +1,10 @@
 // The way a player goes through the game, played by scripts through the real binary: from the
-// menu into a level, pause and resume, back home, and into the level again.
+// menu into a level, pause and resume, back home, and into the level again; and where each
+// button of the level's dialogs leads.
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "game_run.h"
 
@@ -58,6 +61,67 @@ TEST(LevelFlow, MenuToLevelPauseResumeHomeAndBackIn) {
   EXPECT_EQ(r.dump["timeScale"], 1);
   EXPECT_TRUE(Shown(r.dump, "/UI/GUIGameControl"));
   EXPECT_TRUE(Shown(r.dump, kHero));
+}
+
+// ---- dialog buttons ------------------------------------------------------------------------
+
+// How a dialog is reached in Level 1-1: a script, and the status after which it opens.
+struct DialogWay {
+  std::string script;
+  const char* status;  // empty: the script's own times are used
+  double dialogDelay;  // from that status to the dialog
+};
+
+struct DialogButtonCase {
+  const char* what;
+  const DialogWay* way;
+  const char* button;
+  const char* scene;  // where the button leads
+};
+
+// Written next to the test's other files: the way's script and one tap on the dialog.
+std::string ScriptWithTap(const std::string& base, double at, const std::string& button) {
+  const std::string path = Tmp("dialog_script.txt");
+  std::ofstream(path) << Slurp(base) << "\n" << Fixed(at) << " tap " << button << "\n";
+  return path;
+}
+
+TEST(LevelFlow, EachDialogButtonLeadsWhereItSays) {
+  const DialogWay pause{Data("pause_at_two.txt"), "", 0};
+  const DialogWay over{Data("../../levels/data/l11_all_lost.txt"), "GameOver", 2};
+  const DialogWay finish{Solution("Level 1-1"), "GameFinish", 1};
+  const DialogButtonCase cases[] = {
+      {"pause, replay", &pause, "replay", "Level 1-1"},  {"game over, replay", &over, "replay", "Level 1-1"},
+      {"game over, next", &over, "next", "Level 1-2"},   {"game over, home", &over, "home", "Menu Game"},
+      {"finish, replay", &finish, "replay", "Level 1-1"}, {"finish, home", &finish, "home", "Menu Game"},
+  };
+  for (const DialogButtonCase& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    double open = 2.2;  // the pause way's dialog
+    if (*tc.way->status) {
+      GameRun probe = Play("probe", "--scene 'Level 1-1' --seconds 40 --input " + Quote(tc.way->script));
+      const double reached = probe.StatusTime(tc.way->status);
+      ASSERT_GT(reached, 0) << "the script no longer reaches " << tc.way->status;
+      open = reached + tc.way->dialogDelay + 0.2;
+    }
+    // No interstitial over the dialog: the tap reaches its button.
+    GameRun r = Play("dialog", "--scene 'Level 1-1' --ads-fill 0 --seconds " + Fixed(open + 2.5) + " --input " +
+                                   Quote(ScriptWithTap(tc.way->script, open, tc.button)));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> scenes = r.Scenes();
+    ASSERT_GE(scenes.size(), 2u) << "the button loaded nothing";
+    EXPECT_EQ(scenes.back(), tc.scene);
+    EXPECT_EQ(r.dump["scene"], tc.scene);
+    if (std::string(tc.scene) != "Menu Game") {
+      EXPECT_EQ(scenes[scenes.size() - 2], "Scenes Loading Level");
+      EXPECT_EQ(Status(r.dump), "Playing");
+      EXPECT_EQ(r.dump["timeScale"], 1);
+      const Json& roster = Component(r.dump, "/PlayerManager", "PlayerManager");
+      EXPECT_TRUE(roster["_lifeHeroRed"].get<bool>() && roster["_lifeHeroBlue"].get<bool>() &&
+                  roster["_lifeHeroGreen"].get<bool>())
+          << "the heroes lost in the last run are still down";
+    }
+  }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ const FillCase kFills[] = {{1, true}, {0, false}};
 
 std::string Fill(const FillCase& tc) { return " --ads-fill " + Fixed(tc.fill); }
 
-// The menu shows the banner, the world map hides it, the pause dialog asks for it again.
+// The menu asks for the banner, the world map hides it, the pause dialog asks for it again.
 TEST(Ads, BannerOnTheMenuGoneOnTheMapAskedForByThePauseDialog) {
   for (const FillCase& tc : kFills) {
     SCOPED_TRACE("fill " + Fixed(tc.fill));
@@ -76,7 +76,7 @@ TEST(Ads, BannerOnTheMenuGoneOnTheMapAskedForByThePauseDialog) {
     EXPECT_TRUE(r.HasAd("banner-show"));
     EXPECT_TRUE(r.HasAd(tc.filled ? "banner-loaded" : "banner-failed"));
     EXPECT_TRUE(r.HasAd(tc.filled ? "interstitial-loaded" : "interstitial-failed"));
-    // The banner comes in while the map is open: the map keeps it hidden.
+    // The banner's load ends while the map is open, and a finished load hides the banner.
     Json menu = r.DumpAt(1.2);
     EXPECT_TRUE(Shown(menu, "/Canvas/WorldMap")) << "the map opens with or without ads";
     EXPECT_FALSE(HasObject(menu, kBannerStrip) && Shown(menu, kBannerStrip)) << "banner over the map";
