@@ -69,6 +69,24 @@ TEST(Progress, AFinishedLevelIsStoredAndTheNextRunsMapShowsIt) {
   ExpectLevelButton(map.dump, "Level 1-2", 0);
 }
 
+// The city's last level opens the next city without paying for it.
+TEST(Progress, FinishingTheCitysLastLevelOpensCityTwoOnTheMap) {
+  const std::string store = " --store " + Quote(FreshStore("city.sqlite"));
+  GameRun level = Play("last", "--scene 'Level 1-2' --seconds 40 --input " + Quote(Solution("Level 1-2")) + store);
+  ASSERT_EQ(level.status, 0) << level.err;
+  ASSERT_EQ(Status(level.dump), "GameFinish");
+  EXPECT_EQ(level.dump["store"].value("City_2", 0), 1);
+  EXPECT_EQ(level.dump["store"].value("gold", 0), 0);
+
+  GameRun map = Play("city2", "--scene 'Menu Game' --seconds 1 --input " + Quote(Data("open_city_2.txt")) + store);
+  ASSERT_EQ(map.status, 0) << map.err;
+  EXPECT_FALSE(Shown(map.dump, "/Canvas/WorldMap/MapArea/City_2/Lock"));
+  EXPECT_FALSE(Shown(map.dump, "/Canvas/WorldMap/MapArea/City_2/Price"));
+  EXPECT_FALSE(Shown(map.dump, kBuyDialog));
+  EXPECT_TRUE(Shown(map.dump, "/Canvas/WorldMap/Board_2"));
+  EXPECT_TRUE(Component(map.dump, "/Canvas/WorldMap/Board_2/Level_Level_2-1", "LevelInCity")["_isUnlook"].get<bool>());
+}
+
 struct MapCase {
   const char* what;
   const char* storeSet;

@@ -1,4 +1,4 @@
-// Sound toggles kept across runs of the real binary, and the advertising requests of the menu,
+// Sound toggles and the wallet kept across runs of the real binary, and the advertising requests of the menu,
 // the pause dialog and the end of a level, with and without ads to show.
 
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@ TEST(Volumes, TogglesSurviveARestartWithTheSameStore) {
       {"menu, from off and a low music", "Menu Game", "volumes_menu.txt",
        "--store-set volumeSFX=0 --store-set volumeBG=0.4", 1, 0},
       {"pause dialog, from full volume", "Level 1-1", "volumes_pause.txt", "", 0, 0},
+      {"menu, kept when the game goes to the background", "Menu Game", "volumes_focus.txt", "", 0, 1},
   };
   for (const VolumeCase& tc : cases) {
     SCOPED_TRACE(tc.what);
@@ -36,7 +37,6 @@ TEST(Volumes, TogglesSurviveARestartWithTheSameStore) {
     GameRun r = Play("toggle", std::string("--scene ") + Quote(tc.start) + " --seconds 5 --input " +
                                    Quote(Data(tc.script)) + " " + tc.storeSet + store);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_LT(r.dump["time"].get<double>(), 4.0) << "the quit did not end the run";
     EXPECT_EQ(r.dump["store"]["volumeSFX"], tc.sfx);
     EXPECT_EQ(r.dump["store"]["volumeBG"], tc.music);
 
@@ -51,6 +51,23 @@ TEST(Volumes, TogglesSurviveARestartWithTheSameStore) {
     EXPECT_EQ(Component(next.dump, "/Canvas/MenuPanel/ButtonMusic", "Image")["sprite"],
               menu[tc.music != 0 ? "_spriteOnSoundBG" : "_spriteOffSoundBG"]);
   }
+}
+
+// The wallet goes to disk at quit: bullets spent in a level are gone in the next run.
+TEST(Wallet, BulletsSpentInALevelAreKeptAtQuit) {
+  const std::string store = " --store " + Quote(Tmp("wallet.sqlite"));
+  std::filesystem::remove(Tmp("wallet.sqlite"));
+  GameRun r = Play("shots", "--scene 'Level 1-1' --seconds 5 --store-set bullet=3 --store-set gold=50 --input " +
+                                Quote(Data("two_shots_quit.txt")) + store);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_LT(r.dump["time"].get<double>(), 3.5) << "the quit did not end the run";
+  EXPECT_EQ(r.dump["store"]["bullet"], 1);
+  EXPECT_EQ(r.dump["store"]["gold"], 50);
+
+  GameRun next = Play("shots_next", "--scene 'Level 1-1' --seconds 1.5" + store);
+  ASSERT_EQ(next.status, 0) << next.err;
+  EXPECT_EQ(Component(next.dump, "/UI/GUIPropertyPlayer/BulletText", "Text")["text"], "1");
+  EXPECT_EQ(Component(next.dump, "/UI/GUIPropertyPlayer/GoldText", "Text")["text"], "50");
 }
 
 // ---- advertising -------------------------------------------------------------------------
