@@ -55,12 +55,14 @@ TEST(LevelFlow, MenuToLevelPauseResumeHomeAndBackIn) {
   EXPECT_TRUE(Shown(home, "/Canvas/MenuPanel"));
   EXPECT_FALSE(HasObject(home, "/UI"));
 
-  // The level entered again after a home from the pause dialog plays at full speed.
+  // The level entered again after a home from the pause dialog plays at full speed, and the
+  // finger left on the pad in the last run does not walk the new hero.
   EXPECT_EQ(r.dump["scene"], "Level 1-1");
   EXPECT_EQ(Status(r.dump), "Playing");
   EXPECT_EQ(r.dump["timeScale"], 1);
   EXPECT_TRUE(Shown(r.dump, "/UI/GUIGameControl"));
   EXPECT_TRUE(Shown(r.dump, kHero));
+  EXPECT_NEAR(X(r.dump, kHero), X(r.dump, "/PlayerManager/PointStart"), 0.05);
 }
 
 // ---- dialog buttons ------------------------------------------------------------------------

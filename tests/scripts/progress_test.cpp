@@ -77,6 +77,8 @@ TEST(Progress, FinishingTheCitysLastLevelOpensCityTwoOnTheMap) {
   ASSERT_EQ(Status(level.dump), "GameFinish");
   EXPECT_EQ(level.dump["store"].value("City_2", 0), 1);
   EXPECT_EQ(level.dump["store"].value("gold", 0), 0);
+  EXPECT_TRUE(Shown(level.dump, "/UI/GUIDialogGameFinish"));
+  EXPECT_FALSE(Shown(level.dump, "/UI/GUIDialogGameFinish/Panel/Next")) << "a next level offered after the city's last";
 
   GameRun map = Play("city2", "--scene 'Menu Game' --seconds 1 --input " + Quote(Data("open_city_2.txt")) + store);
   ASSERT_EQ(map.status, 0) << map.err;
@@ -98,6 +100,7 @@ TEST(Progress, TheBoardShowsTheStoredStarsAndLocks) {
       {"fresh install", "", 0, kLocked},
       {"one star on the first", "--store-set 'Level 1-1=1'", 1, kLocked},
       {"both played", "--store-set 'Level 1-1=3' --store-set 'Level 1-2=2'", 3, 2},
+      {"a value out of range leaves the button as made", "--store-set 'Level 1-2=4'", 0, kLocked},
   };
   for (const MapCase& tc : cases) {
     SCOPED_TRACE(tc.what);
