@@ -1,0 +1,100 @@
+// The whole first city in one run of the real binary, as a player goes through it: menu, world
+// map, both levels by their solutions with an interstitial after each, home, and the next city
+// open on the map. Each stage's timing is read from a run of the script so far, so the script
+// follows the levels when their layout changes.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game_run.h"
+
+namespace flow {
+namespace {
+
+// An input script grown stage by stage.
+class Script final {
+ public:
+  void Add(double t, const std::string& command) { text_ << Fixed(t) << " " << command << "\n"; }
+  // A level's solution, its times moved from a level started on its own to one started at `shift`.
+  void AddShifted(const std::string& file, double shift) {
+    std::istringstream lines(Slurp(file));
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      double t;
+      if (!(words >> t)) continue;
+      std::string rest;
+      std::getline(words, rest);
+      text_ << Fixed(t + shift) << rest << "\n";
+    }
+  }
+  GameRun Run(const std::string& tag, double seconds, const std::string& args) const {
+    const std::string path = Tmp(tag + "_script.txt");
+    std::ofstream(path) << text_.str();
+    return Play(tag, "--seconds " + Fixed(seconds) + " --input " + Quote(path) + " " + args);
+  }
+
+ private:
+  std::ostringstream text_;
+};
+
+// Time of the n-th (from 1) status change into `to`, or -1.
+double NthStatus(const GameRun& r, const std::string& to, int n) {
+  for (const Json& j : r.Kind("status")) {
+    if (j["to"] == to && --n == 0) return j["time"].get<double>();
+  }
+  return -1;
+}
+
+TEST(CityRun, BothLevelsFromTheMenuThenCityTwoOpensWithoutPaying) {
+  GameRun direct = Play("direct", "--scene 'Level 1-1' --seconds 1.5");
+  const double ownStart = direct.StatusTime("Playing");
+  ASSERT_GT(ownStart, 0);
+
+  Script script;
+  script.Add(0.5, "tap play");
+  script.Add(1.0, "tap city-1");
+  script.Add(1.5, "tap level-Level 1-1");
+  const double start1 = script.Run("stage1", 4, "").StatusTime("Playing");
+  ASSERT_GT(start1, 0) << "the first level never started from the map";
+  script.AddShifted(Solution("Level 1-1"), start1 - ownStart);
+
+  const double end1 = script.Run("stage2", start1 + 40, "").StatusTime("GameFinish");
+  ASSERT_GT(end1, 0) << "the first level was not finished";
+  script.Add(end1 + 2, "tap ad-close");
+  script.Add(end1 + 2.5, "tap next");
+
+  const double start2 = NthStatus(script.Run("stage3", end1 + 5, ""), "Playing", 2);
+  ASSERT_GT(start2, 0) << "the second level never started from the finish dialog";
+  script.AddShifted(Solution("Level 1-2"), start2 - ownStart);
+
+  const double end2 = NthStatus(script.Run("stage4", start2 + 60, ""), "GameFinish", 2);
+  ASSERT_GT(end2, 0) << "the second level was not finished";
+  script.Add(end2 + 2, "tap ad-close");
+  script.Add(end2 + 2.5, "tap home");
+  script.Add(end2 + 3, "tap play");
+  script.Add(end2 + 3.5, "tap city-2");
+
+  GameRun r = script.Run("city", end2 + 4.5, "");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> scenes = {"Menu Game", "Scenes Loading Level", "Level 1-1",
+                                           "Scenes Loading Level", "Level 1-2", "Menu Game"};
+  EXPECT_EQ(r.Scenes(), scenes);
+  int shown = 0;
+  for (const Json& j : r.Kind("ad")) shown += j["what"] == "interstitial-show" && j["detail"] == "shown";
+  EXPECT_EQ(shown, 2) << "each level end shows an interstitial";
+
+  const Json& saved = r.dump["store"];
+  EXPECT_EQ(saved.value("Level 1-1", -1), 0);
+  EXPECT_EQ(saved.value("Level 1-2", -1), 0);
+  EXPECT_EQ(saved.value("City_2", 0), 1);
+  EXPECT_FALSE(saved.contains("City_3"));
+  EXPECT_EQ(saved.value("gold", 0), 0) << "city 2 was paid for";
+  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_2/Lock"));
+  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/BuyDialog"));
+  EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/Board_2"));
+}
+
+}  // namespace
+}  // namespace flow
