@@ -9,6 +9,7 @@ class MenuGame final : public engine::Component {
   HT_COMPONENT(MenuGame, engine::Component)
 
  public:
+  void Awake() override;
   void Start() override;
 
  private:

@@ -54,6 +54,7 @@ TEST(LevelFlow, MenuToLevelPauseResumeHomeAndBackIn) {
   EXPECT_EQ(home["scene"], "Menu Game");
   EXPECT_TRUE(Shown(home, "/Canvas/MenuPanel"));
   EXPECT_FALSE(HasObject(home, "/UI"));
+  EXPECT_EQ(home["timeScale"], 1) << "the menu runs even when the level was left paused";
 
   // The level entered again after a home from the pause dialog plays at full speed, and the
   // finger left on the pad in the last run does not walk the new hero.
