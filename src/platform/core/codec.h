@@ -411,6 +411,8 @@ template <class T, class Base, bool Creatable>
 TypeInfo BuildTypeInfo(const char* name) {
   TypeInfo info;
   info.name = name;
+  info.cppType = &typeid(T);
+  info.contactCalls = ContactCallsOf<T>();
   if constexpr (!std::is_same_v<T, Base>) info.base = &Base::StaticType();
   if constexpr (Creatable && !std::is_abstract_v<T>) {
     info.factory = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };

@@ -22,6 +22,13 @@ void Component::Describe(TypeBuilder<Component>& t) { t.Field("enabled", &Compon
 
 Component::~Component() = default;
 
+uint8_t Component::LearnContactCalls() const {
+  const TypeInfo& type = Type();
+  // A class without a description of its own may override what its described base does not.
+  contactCalls_ = type.cppType && *type.cppType == typeid(*this) ? type.contactCalls : contact_call::kAll;
+  return contactCalls_;
+}
+
 Transform& Component::transform() const { return object_->transform(); }
 
 World& Component::world() const { return object_->world(); }

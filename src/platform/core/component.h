@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/coroutine.h"
@@ -42,6 +43,8 @@ class Component : public std::enable_shared_from_this<Component> {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const { return active_; }
   bool started() const { return started_; }
+  // The contact calls (contact_call bits) this component's class overrides.
+  uint8_t contactCalls() const { return contactCalls_ != kUnknownCalls ? contactCalls_ : LearnContactCalls(); }
   // True once the component or its object has been removed (or is being removed).
   bool destroyed() const { return destroyed_; }
 
@@ -80,6 +83,9 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class World;
   friend class SceneBuilder;
 
+  static constexpr uint8_t kUnknownCalls = 0x80;
+  uint8_t LearnContactCalls() const;
+
   GameObject* object_ = nullptr;  // the owning object; outlives the component
   bool enabled_ = true;
   bool active_ = false;  // enabled and object active in hierarchy, as last announced
@@ -87,7 +93,28 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool destroyed_ = false;
   bool startQueued_ = false;
+  mutable uint8_t contactCalls_ = kUnknownCalls;  // learnt from the class on first use
 };
+
+// Which contact calls `T` overrides. One it may not name (a private override) counts too.
+template <class T>
+constexpr uint8_t ContactCallsOf() {
+  uint8_t calls = 0;
+#define HT_CONTACT_CALL(Name, Bit)                                                              \
+  if constexpr (!requires { &T::Name; }) {                                                     \
+    calls |= contact_call::Bit;                                                                \
+  } else if constexpr (!std::is_same_v<decltype(&T::Name), decltype(&Component::Name)>) {      \
+    calls |= contact_call::Bit;                                                                \
+  }
+  HT_CONTACT_CALL(OnTriggerEnter2D, kTriggerEnter)
+  HT_CONTACT_CALL(OnTriggerStay2D, kTriggerStay)
+  HT_CONTACT_CALL(OnTriggerExit2D, kTriggerExit)
+  HT_CONTACT_CALL(OnCollisionEnter2D, kCollisionEnter)
+  HT_CONTACT_CALL(OnCollisionStay2D, kCollisionStay)
+  HT_CONTACT_CALL(OnCollisionExit2D, kCollisionExit)
+#undef HT_CONTACT_CALL
+  return calls;
+}
 
 }  // namespace engine
 

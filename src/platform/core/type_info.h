@@ -3,11 +3,13 @@
 // their level-data names (designer-set and run-time state alike) and the operations level data
 // may call by name. One description serves loading, copying, the state dump and calls by name.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -45,10 +47,25 @@ struct RecordInfo {
   const FieldInfo* FindField(std::string_view n) const;
 };
 
+// The trigger and collision calls of a component, one bit each.
+namespace contact_call {
+inline constexpr uint8_t kTriggerEnter = 1u << 0;
+inline constexpr uint8_t kTriggerStay = 1u << 1;
+inline constexpr uint8_t kTriggerExit = 1u << 2;
+inline constexpr uint8_t kCollisionEnter = 1u << 3;
+inline constexpr uint8_t kCollisionStay = 1u << 4;
+inline constexpr uint8_t kCollisionExit = 1u << 5;
+inline constexpr uint8_t kAll = 0x3F;
+}  // namespace contact_call
+
 class TypeInfo final {
  public:
   std::string name;
   const TypeInfo* base = nullptr;
+  // The C++ class described, and which contact calls it overrides (contact_call bits), so
+  // that contacts skip the components that ignore them. All of them when not known.
+  const std::type_info* cppType = nullptr;
+  uint8_t contactCalls = contact_call::kAll;
   std::function<std::shared_ptr<Component>()> factory;  // empty for abstract classes
   std::vector<FieldInfo> fields;                        // this class's own fields
   std::vector<FieldInfo> statics;                       // static fields, shown in the dump

@@ -37,6 +37,47 @@ Sat PolygonAgainst(const b2PolygonShape& p, const b2Transform& xp, const b2Vec2*
   return worst <= 0 ? Sat::Overlap : Sat::Unknown;
 }
 
+// How far a point lies from a convex polygon's outline, 0 inside, in the polygon's own space:
+// the face it lies furthest out of, then that face's corners. Past `farEnough` any larger
+// answer will do.
+float OutsideDistance(const b2PolygonShape& p, const b2Transform& xp, b2Vec2 point, float farEnough) {
+  const b2Vec2 local = b2MulT(xp, point);
+  int face = 0;
+  float out = -b2_maxFloat;
+  for (int i = 0; i < p.m_count; ++i) {
+    const float s = b2Dot(p.m_normals[i], local - p.m_vertices[i]);
+    if (s > out) {
+      out = s;
+      face = i;
+    }
+  }
+  if (out > farEnough) return out;
+  if (out <= 0) return 0;
+  const b2Vec2 v1 = p.m_vertices[face];
+  const b2Vec2 v2 = p.m_vertices[face + 1 < p.m_count ? face + 1 : 0];
+  if (b2Dot(local - v1, v2 - v1) <= 0) return b2Distance(local, v1);
+  if (b2Dot(local - v2, v1 - v2) <= 0) return b2Distance(local, v2);
+  return out;
+}
+
+// Only this close to touching do the separating-axis bound and the general test (GJK)
+// decide, so that borderline answers stay Box2D's own.
+constexpr float kNearTouching = 1e-3f;
+
+bool PolygonCircleOverlap(const b2Fixture& poly, const b2Fixture& circle) {
+  const auto& shape = *static_cast<const b2PolygonShape*>(poly.GetShape());
+  const b2Transform& xp = poly.GetBody()->GetTransform();
+  const b2Vec2 c = CircleCentre(circle);
+  const float radius = circle.GetShape()->m_radius;
+  const float reach = shape.m_radius + radius;
+  const float gap = OutsideDistance(shape, xp, c, reach + 2 * kNearTouching) - reach;
+  if (gap < -kNearTouching) return true;
+  if (gap > kNearTouching) return false;
+  Sat sat = PolygonAgainst(shape, xp, &c, 1, radius);
+  if (sat != Sat::Unknown) return sat == Sat::Overlap;
+  return b2TestOverlap(poly.GetShape(), 0, circle.GetShape(), 0, xp, circle.GetBody()->GetTransform());
+}
+
 // Cheap answers for circles and boxes; the general test (GJK) for the rest.
 bool FixturesOverlap(const b2Fixture& fa, const b2Fixture& fb) {
   const b2Shape::Type ta = fa.GetType(), tb = fb.GetType();
@@ -44,15 +85,8 @@ bool FixturesOverlap(const b2Fixture& fa, const b2Fixture& fb) {
     float r = fa.GetShape()->m_radius + fb.GetShape()->m_radius;
     return b2DistanceSquared(CircleCentre(fa), CircleCentre(fb)) < r * r;
   }
-  if ((ta == b2Shape::e_polygon && tb == b2Shape::e_circle) || (ta == b2Shape::e_circle && tb == b2Shape::e_polygon)) {
-    const b2Fixture& poly = ta == b2Shape::e_polygon ? fa : fb;
-    const b2Fixture& circle = ta == b2Shape::e_polygon ? fb : fa;
-    b2Vec2 c = CircleCentre(circle);
-    Sat sat = PolygonAgainst(*static_cast<const b2PolygonShape*>(poly.GetShape()), poly.GetBody()->GetTransform(), &c,
-                             1, circle.GetShape()->m_radius);
-    if (sat == Sat::Apart) return false;
-    if (sat == Sat::Overlap) return true;
-  }
+  if (ta == b2Shape::e_polygon && tb == b2Shape::e_circle) return PolygonCircleOverlap(fa, fb);
+  if (ta == b2Shape::e_circle && tb == b2Shape::e_polygon) return PolygonCircleOverlap(fb, fa);
   return b2TestOverlap(fa.GetShape(), 0, fb.GetShape(), 0, fa.GetBody()->GetTransform(), fb.GetBody()->GetTransform());
 }
 
@@ -140,38 +174,54 @@ bool ContactTracker::Moved(const Collider2D& c) const {
 // The trigger contacts between two colliders that stayed put still hold; for the others,
 // the colliders sorted along x are swept for overlapping boxes (levels run along x).
 void ContactTracker::GatherTriggers(const Project& project, std::span<Collider2D*> live) {
-  sweep_.clear();
-  for (Collider2D* c : live) {
-    UpdateSweepBox(*c);
-    sweep_.push_back({c->sweep_, c, c->body_, c->layer_, c->isTrigger(),
-                      c->body_ && IsStatic(c->body_)});
-  }
+  CollectSweep(live);
   for (const Pair& p : contacts_) {
     if (p.trigger && !p.a->sweep_.moved && !p.b->sweep_.moved) current_.push_back(p);
   }
-  // Nearly sorted from the last step: insertion sort is close to one pass.
-  for (size_t i = 1; i < sweep_.size(); ++i) {
-    SweepEntry e = sweep_[i];
-    size_t j = i;
-    for (; j > 0 && sweep_[j - 1].box.minX > e.box.minX; --j) sweep_[j] = sweep_[j - 1];
-    sweep_[j] = e;
-  }
-  for (size_t i = 0; i < sweep_.size(); ++i) {
-    live[i] = sweep_[i].collider;
-    live[i]->liveIndex_ = static_cast<int>(i);
-  }
-  for (size_t i = 0; i < sweep_.size(); ++i) {
+  SortSweep(live);
+  const size_t n = sweep_.size();
+  for (size_t i = 0; i < n; ++i) {
     const SweepEntry& a = sweep_[i];
-    if (!a.box.known) break;  // those without shapes sort last
-    for (size_t j = i + 1; j < sweep_.size() && sweep_[j].box.minX <= a.box.maxX; ++j) {
+    if (!(a.flags & kKnown)) break;  // those without shapes sort last
+    const uint32_t collides = project.CollisionMask(a.layer);
+    for (size_t j = i + 1; j < n && sweep_[j].minX <= a.maxX; ++j) {
       const SweepEntry& b = sweep_[j];
-      if (b.box.minY > a.box.maxY || b.box.maxY < a.box.minY) continue;
-      if (!a.trigger && !b.trigger) continue;  // solid pairs are Box2D's
-      if (!a.box.moved && !b.box.moved) continue;
-      if (a.body == b.body || (a.still && b.still)) continue;
-      if (!project.LayersCollide(a.layer, b.layer)) continue;
+      if (b.minY > a.maxY || b.maxY < a.minY) continue;
+      // Solid pairs are Box2D's; two colliders that stayed put keep what they had.
+      if (((a.flags | b.flags) & (kTrigger | kMoved)) != (kTrigger | kMoved)) continue;
+      if ((a.flags & b.flags & kStill) || a.body == b.body) continue;
+      if (b.layer < 0 || b.layer >= 32 || !((collides >> b.layer) & 1u)) continue;
       if (ShapesOverlap(*a.collider, *b.collider)) current_.push_back(MakePair(*a.collider, *b.collider, true));
     }
+  }
+}
+
+void ContactTracker::CollectSweep(std::span<Collider2D*> live) {
+  sweep_.clear();
+  for (Collider2D* c : live) {
+    UpdateSweepBox(*c);
+    const Collider2D::SweepBox& box = c->sweep_;
+    uint8_t flags = (box.known ? kKnown : 0) | (box.moved ? kMoved : 0) | (c->isTrigger() ? kTrigger : 0);
+    if (c->body_ && IsStatic(c->body_)) flags |= kStill;
+    sweep_.push_back({box.minX, box.maxX, box.minY, box.maxY, c, c->body_, c->layer_, flags});
+  }
+}
+
+// Nearly sorted from the last step: insertion sort is close to one pass. The live list
+// keeps the order for the next step.
+void ContactTracker::SortSweep(std::span<Collider2D*> live) {
+  size_t firstMoved = sweep_.size();
+  for (size_t i = 1; i < sweep_.size(); ++i) {
+    if (!(sweep_[i - 1].minX > sweep_[i].minX)) continue;
+    const SweepEntry e = sweep_[i];
+    size_t j = i;
+    for (; j > 0 && sweep_[j - 1].minX > e.minX; --j) sweep_[j] = sweep_[j - 1];
+    sweep_[j] = e;
+    firstMoved = std::min(firstMoved, j);
+  }
+  for (size_t i = firstMoved; i < sweep_.size(); ++i) {
+    live[i] = sweep_[i].collider;
+    live[i]->liveIndex_ = static_cast<int>(i);
   }
 }
 
@@ -185,7 +235,7 @@ void ContactTracker::UpdateSweepBox(Collider2D& c) {
   box.moved = Moved(c) || !box.known;
   if (!box.moved) return;
   b2AABB all = FixtureBox(*c.fixtures_.front());
-  for (const b2Fixture* f : c.fixtures_) all.Combine(FixtureBox(*f));
+  for (size_t i = 1; i < c.fixtures_.size(); ++i) all.Combine(FixtureBox(*c.fixtures_[i]));
   box.minX = all.lowerBound.x;
   box.minY = all.lowerBound.y;
   box.maxX = all.upperBound.x;
@@ -347,50 +397,57 @@ void ContactTracker::DeliverExit(const Pair& pair) {
 void ContactTracker::DeliverSide(Phase phase, const Pair& pair, bool sideA) {
   if (silent_) return;
   Collider2D& self = sideA ? *pair.a : *pair.b;
-  Collider2D& other = sideA ? *pair.b : *pair.a;
   Rigidbody2D* rb = self.attachedRigidbody();
   GameObject& own = self.gameObject();
   GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
-  if (pair.trigger) {
-    DeliverToObject(own, phase, pair, other, nullptr);
-    if (bodyObject && !silent_) DeliverToObject(*bodyObject, phase, pair, other, nullptr);
-    return;
-  }
-  const Collision2D collision = MakeCollision(pair, sideA);
-  DeliverToObject(own, phase, pair, other, &collision);
-  if (bodyObject && !silent_) DeliverToObject(*bodyObject, phase, pair, other, &collision);
+  Hearing hearing{phase, CallBit(phase, pair.trigger), pair, sideA, sideA ? *pair.b : *pair.a, std::nullopt};
+  DeliverToObject(own, hearing);
+  if (bodyObject && !silent_) DeliverToObject(*bodyObject, hearing);
 }
 
-void ContactTracker::DeliverToObject(GameObject& object, Phase phase, const Pair& pair, Collider2D& other,
-                                     const Collision2D* collision) {
+uint8_t ContactTracker::CallBit(Phase phase, bool trigger) {
+  switch (phase) {
+    case Phase::Enter: return trigger ? contact_call::kTriggerEnter : contact_call::kCollisionEnter;
+    case Phase::Stay: return trigger ? contact_call::kTriggerStay : contact_call::kCollisionStay;
+    case Phase::Exit: return trigger ? contact_call::kTriggerExit : contact_call::kCollisionExit;
+  }
+  return contact_call::kAll;
+}
+
+// Only components whose class overrides the call hear it; the others could not tell.
+void ContactTracker::DeliverToObject(GameObject& object, Hearing& hearing) {
   uint32_t endings = endings_;
   const size_t count = object.components().size();
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < count && i < object.components().size(); ++i) {
+    Component* c = object.components()[i].get();
+    if (c->destroyed() || !(c->contactCalls() & hearing.call)) continue;
     if (silent_) return;
     if (endings != endings_) {
       // A call before this one may have ended the contact; the exit has then been given.
-      if (phase != Phase::Exit && !Find(pair.key)) return;
+      if (hearing.phase != Phase::Exit && !Find(hearing.pair.key)) return;
       endings = endings_;
     }
-    if (i >= object.components().size()) return;
-    Component* c = object.components()[i].get();
-    if (c->destroyed()) continue;
-    if (collision) {
-      if (phase == Phase::Enter) c->OnCollisionEnter2D(*collision);
-      else if (phase == Phase::Stay) c->OnCollisionStay2D(*collision);
-      else c->OnCollisionExit2D(*collision);
-    } else {
-      if (phase == Phase::Enter) c->OnTriggerEnter2D(other);
-      else if (phase == Phase::Stay) c->OnTriggerStay2D(other);
-      else c->OnTriggerExit2D(other);
-    }
+    Call(*c, hearing);
   }
 }
 
-Collision2D ContactTracker::MakeCollision(const Pair& pair, bool sideA) const {
+void ContactTracker::Call(Component& c, Hearing& hearing) const {
+  if (hearing.pair.trigger) {
+    if (hearing.phase == Phase::Enter) c.OnTriggerEnter2D(hearing.other);
+    else if (hearing.phase == Phase::Stay) c.OnTriggerStay2D(hearing.other);
+    else c.OnTriggerExit2D(hearing.other);
+    return;
+  }
+  // Made for the first component that hears it: nothing has run since the contact was found.
+  if (!hearing.collision) MakeCollision(hearing.pair, hearing.sideA, hearing.collision.emplace());
+  if (hearing.phase == Phase::Enter) c.OnCollisionEnter2D(*hearing.collision);
+  else if (hearing.phase == Phase::Stay) c.OnCollisionStay2D(*hearing.collision);
+  else c.OnCollisionExit2D(*hearing.collision);
+}
+
+void ContactTracker::MakeCollision(const Pair& pair, bool sideA, Collision2D& col) const {
   Collider2D& self = sideA ? *pair.a : *pair.b;
   Collider2D& other = sideA ? *pair.b : *pair.a;
-  Collision2D col;
   col.collider = &other;
   col.otherCollider = &self;
   col.rigidbody = other.attachedRigidbody();
@@ -403,7 +460,6 @@ Collision2D ContactTracker::MakeCollision(const Pair& pair, bool sideA) const {
   for (size_t i = 0; i < static_cast<size_t>(pair.pointCount); ++i) {
     col.contacts[i] = {pair.points[i], col.normal, pair.separations[i]};
   }
-  return col;
 }
 
 bool ContactTracker::Touching(const Collider2D& a, const Collider2D& b) const {

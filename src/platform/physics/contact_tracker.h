@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ class b2Body;
 namespace engine {
 
 class Collider2D;
+class Component;
 class GameObject;
 class Project;
 
@@ -77,6 +79,8 @@ class ContactTracker final {
   static Pair MakePair(Collider2D& x, Collider2D& y, bool trigger);
   void GatherSolid(b2World& world);
   void GatherTriggers(const Project& project, std::span<Collider2D*> live);
+  void CollectSweep(std::span<Collider2D*> live);
+  void SortSweep(std::span<Collider2D*> live);
   void UpdateSweepBox(Collider2D& c);
   static bool ShapesOverlap(const Collider2D& a, const Collider2D& b);
   bool Moved(const Collider2D& c) const;
@@ -88,18 +92,28 @@ class ContactTracker final {
 
   void DeliverExit(const Pair& pair);
   void DeliverSide(Phase phase, const Pair& pair, bool sideA);
-  void DeliverToObject(GameObject& object, Phase phase, const Pair& pair, Collider2D& other,
-                       const Collision2D* collision);
-  Collision2D MakeCollision(const Pair& pair, bool sideA) const;
+  // One side's call of a contact, as its components hear it.
+  struct Hearing {
+    Phase phase;
+    uint8_t call;  // the contact_call bit
+    const Pair& pair;
+    bool sideA;
+    Collider2D& other;
+    std::optional<Collision2D> collision;  // made for the first component that hears it
+  };
+  static uint8_t CallBit(Phase phase, bool trigger);
+  void DeliverToObject(GameObject& object, Hearing& hearing);
+  void Call(Component& c, Hearing& hearing) const;
+  void MakeCollision(const Pair& pair, bool sideA, Collision2D& col) const;
 
   // A collider as the trigger sweep sees it, kept together for a fast pass.
+  enum SweepFlag : uint8_t { kKnown = 1, kMoved = 2, kTrigger = 4, kStill = 8 };  // still: on a static body
   struct SweepEntry {
-    Collider2D::SweepBox box;
+    float minX, maxX, minY, maxY;
     Collider2D* collider;
     const b2Body* body;
     int layer;
-    bool trigger;
-    bool still;  // on a static body
+    uint8_t flags;
   };
 
   std::vector<Pair> contacts_;  // sorted by key

@@ -1,9 +1,10 @@
 #pragma once
 // The 2D physics world (Box2D underneath). Once per physics step it steps the bodies, writes
 // the poses of moving bodies back to their transforms, then reports trigger and collision
-// contacts (enter, stay, exit) to every component of the objects involved, in the order the
-// colliders were made. Queries see the world as it is now: a transform set by code has
-// already moved its bodies. Add it to the world before loading scenes:
+// contacts (enter, stay, exit) to the components of the objects involved whose class
+// overrides the call, in the order the colliders were made. Queries see the world as it is
+// now: a transform set by code has already moved its bodies. Add it to the world before
+// loading scenes:
 //   world.AddSystem(std::make_unique<PhysicsSystem>(world));
 
 #include <cstdint>
