@@ -350,8 +350,10 @@ void ContactTracker::Dispatch() {
       if (!live) break;  // ended by an earlier call
       bool& entered = sideA ? live->enteredA : live->enteredB;
       if (e.phase == Phase::Stay && !entered) continue;
-      entered = true;
+      // Copied before the flag is set (the calls never look at it), so that the copy does
+      // not wait on that write.
       const Pair copy = *live;
+      entered = true;
       DeliverSide(e.phase, copy, sideA);
     }
   }
@@ -400,7 +402,7 @@ void ContactTracker::DeliverSide(Phase phase, const Pair& pair, bool sideA) {
   Rigidbody2D* rb = self.attachedRigidbody();
   GameObject& own = self.gameObject();
   GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
-  Hearing hearing{phase, CallBit(phase, pair.trigger), pair, sideA, sideA ? *pair.b : *pair.a, std::nullopt};
+  Hearing hearing(phase, CallBit(phase, pair.trigger), pair, sideA, sideA ? *pair.b : *pair.a);
   DeliverToObject(own, hearing);
   if (bodyObject && !silent_) DeliverToObject(*bodyObject, hearing);
 }

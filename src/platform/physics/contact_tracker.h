@@ -94,6 +94,7 @@ class ContactTracker final {
   void DeliverSide(Phase phase, const Pair& pair, bool sideA);
   // One side's call of a contact, as its components hear it.
   struct Hearing {
+    Hearing(Phase p, uint8_t c, const Pair& pr, bool a, Collider2D& o) : phase(p), call(c), pair(pr), sideA(a), other(o) {}
     Phase phase;
     uint8_t call;  // the contact_call bit
     const Pair& pair;
