@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <box2d/box2d.h>
 
@@ -110,6 +111,7 @@ ContactTracker::ContactTracker() {
   current_.reserve(256);
   merged_.reserve(256);
   order_.reserve(256);
+  orderScratch_.reserve(256);
   sweep_.reserve(512);
   events_.reserve(256);
   ended_.resize(4);
@@ -254,16 +256,35 @@ bool ContactTracker::ShapesOverlap(const Collider2D& a, const Collider2D& b) {
   return false;
 }
 
-void ContactTracker::SortAndMerge() {
-  // Sorts small keys rather than whole pairs.
+// Sorts small keys rather than whole pairs, a byte at a time over the bytes that differ; the
+// sort is stable, and solid contacts come first, so a solid and a trigger contact of the same
+// two colliders keep that order.
+void ContactTracker::SortKeys() {
   order_.clear();
+  uint64_t any = 0, all = ~uint64_t{0};
   for (size_t i = 0; i < current_.size(); ++i) {
-    order_.push_back({current_[i].key, static_cast<uint32_t>(i) | (current_[i].trigger ? 0x80000000u : 0)});
+    order_.push_back({current_[i].key, static_cast<uint32_t>(i)});
+    any |= current_[i].key;
+    all &= current_[i].key;
   }
-  std::sort(order_.begin(), order_.end());
+  const uint64_t differing = any ^ all;
+  for (int shift = 0; shift < 64; shift += 8) {
+    if (((differing >> shift) & 0xFFu) == 0) continue;
+    std::array<uint32_t, 256> start{};
+    for (const auto& e : order_) ++start[(e.first >> shift) & 0xFFu];
+    uint32_t sum = 0;
+    for (uint32_t& n : start) sum += std::exchange(n, sum);
+    orderScratch_.resize(order_.size());
+    for (const auto& e : order_) orderScratch_[start[(e.first >> shift) & 0xFFu]++] = e;
+    std::swap(order_, orderScratch_);
+  }
+}
+
+void ContactTracker::SortAndMerge() {
+  SortKeys();
   merged_.clear();
   for (const auto& [key, slot] : order_) {
-    const Pair& p = current_[slot & 0x7FFFFFFFu];
+    const Pair& p = current_[slot];
     if (!merged_.empty() && merged_.back().key == p.key && merged_.back().trigger == p.trigger) {
       // Several shapes of the same two colliders: one contact with all their points.
       Pair& into = merged_.back();

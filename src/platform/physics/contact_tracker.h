@@ -84,6 +84,7 @@ class ContactTracker final {
   void UpdateSweepBox(Collider2D& c);
   static bool ShapesOverlap(const Collider2D& a, const Collider2D& b);
   bool Moved(const Collider2D& c) const;
+  void SortKeys();
   void SortAndMerge();
   void Diff();
   Pair* Find(uint64_t key);
@@ -120,7 +121,8 @@ class ContactTracker final {
   std::vector<Pair> contacts_;  // sorted by key
   std::vector<Pair> current_;
   std::vector<Pair> merged_;
-  std::vector<std::pair<uint64_t, uint32_t>> order_;  // key, slot (trigger flag in the top bit)
+  std::vector<std::pair<uint64_t, uint32_t>> order_;  // key, slot in current_
+  std::vector<std::pair<uint64_t, uint32_t>> orderScratch_;
   std::vector<SweepEntry> sweep_;
   std::vector<Event> events_;
   std::deque<std::vector<Pair>> ended_;  // one list per nesting level of EndContacts
