@@ -95,6 +95,7 @@ class Collider2D : public Component {
   b2Body* body_ = nullptr;
   bool ownsBody_ = false;  // a static body made for this collider alone
   Rigidbody2D* rigidbody_ = nullptr;
+  GameObject* bodyObject_ = nullptr;  // its body's object, when that is not its own
   std::vector<b2Fixture*> fixtures_;
   Vec2 builtScale_{1, 1};
   uint32_t movedStep_ = 0;  // the physics step before which it last moved or changed

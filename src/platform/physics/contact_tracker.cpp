@@ -420,9 +420,8 @@ void ContactTracker::DeliverExit(const Pair& pair) {
 void ContactTracker::DeliverSide(Phase phase, const Pair& pair, bool sideA) {
   if (silent_) return;
   Collider2D& self = sideA ? *pair.a : *pair.b;
-  Rigidbody2D* rb = self.attachedRigidbody();
   GameObject& own = self.gameObject();
-  GameObject* bodyObject = rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr;
+  GameObject* bodyObject = self.bodyObject_;
   Hearing hearing(phase, CallBit(phase, pair.trigger), pair, sideA, sideA ? *pair.b : *pair.a);
   DeliverToObject(own, hearing);
   if (bodyObject && !silent_) DeliverToObject(*bodyObject, hearing);

@@ -86,6 +86,7 @@ PhysicsSystem::~PhysicsSystem() {
       c->system_ = nullptr;
       c->body_ = nullptr;
       c->rigidbody_ = nullptr;
+      c->bodyObject_ = nullptr;
       c->fixtures_.clear();
       c->live_ = false;
     }
@@ -177,7 +178,7 @@ void PhysicsSystem::SyncObject(const GameObject& top, GameObject& object, Object
   for (size_t i = 0; i < entry.colliders.size(); ++i) {
     Collider2D* c = entry.colliders[i];
     if (!c->live_ || !c->body_) continue;
-    if (OwnerOf(object) != c->rigidbody_) {  // re-parented under another body, or out of one
+    if (OwnerOf(object, entry) != c->rigidbody_) {  // re-parented under another body, or out of one
       Detach(*c);
       Attach(*c);
       continue;
@@ -262,6 +263,11 @@ void PhysicsSystem::ColliderShapeChanged(Collider2D& c) {
   Attach(c);
 }
 
+// The same, for an object whose entry is at hand: a body of its own needs no look-up.
+Rigidbody2D* PhysicsSystem::OwnerOf(const GameObject& object, const ObjectEntry& entry) const {
+  return entry.body && entry.body->body_ ? entry.body : OwnerOf(object);
+}
+
 Rigidbody2D* PhysicsSystem::OwnerOf(const GameObject& object) const {
   for (const GameObject* o = &object; o; o = o->parent()) {
     auto it = objects_.find(o->id());
@@ -273,6 +279,7 @@ Rigidbody2D* PhysicsSystem::OwnerOf(const GameObject& object) const {
 void PhysicsSystem::Attach(Collider2D& c) {
   Rigidbody2D* rb = OwnerOf(c.gameObject());
   c.rigidbody_ = rb;
+  c.bodyObject_ = rb && &rb->gameObject() != &c.gameObject() ? &rb->gameObject() : nullptr;
   c.ownsBody_ = rb == nullptr;
   if (rb) {
     c.body_ = rb->body_;
@@ -296,6 +303,7 @@ void PhysicsSystem::Detach(Collider2D& c) {
   Rigidbody2D* rb = c.rigidbody_;
   c.body_ = nullptr;
   c.rigidbody_ = nullptr;
+  c.bodyObject_ = nullptr;
   c.ownsBody_ = false;
   if (rb && rb->body_) UpdateMass(*rb);
 }

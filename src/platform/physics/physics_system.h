@@ -108,6 +108,7 @@ class PhysicsSystem final : public System {
 
   // Which body a collider belongs to, and putting its shapes there.
   Rigidbody2D* OwnerOf(const GameObject& object) const;
+  Rigidbody2D* OwnerOf(const GameObject& object, const ObjectEntry& entry) const;
   void Attach(Collider2D& c);
   void Detach(Collider2D& c);
   void BuildFixtures(Collider2D& c);

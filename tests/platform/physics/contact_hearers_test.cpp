@@ -108,6 +108,30 @@ TEST_F(ContactHearers, AnInheritedOverrideHearsWithOrWithoutADescription) {
   EXPECT_EQ(Pass(), (Log{"Coin Enter", "Hero Enter", "Coin Exit"}));
 }
 
+TEST(ContactReceivers, FollowTheBodyAColliderJoinsAndLeaves) {
+  PhysicsWorld w;
+  Log log;
+  GameObject& hero = w.Object("Hero", {0, 0});
+  hero.AddComponent<physics_test::ContactRecorder>()->log = &log;
+  GameObject& feet = w.Object("Feet", {0, 0}, &hero);
+  w.Box(feet, {0.5f, 0.5f}, true);
+  GameObject& coin = w.Object("Coin", {3, 0});
+  w.Body(coin, RigidbodyType2D::Kinematic);
+  w.Box(coin, {0.3f, 0.3f});
+  auto& body = w.Body(hero, RigidbodyType2D::Kinematic);  // the feet join it
+  auto meet = [&] {
+    log.clear();
+    coin.transform().SetPosition({0, 0});
+    w.Step();
+    coin.transform().SetPosition({3, 0});
+    w.Step();
+    return log;
+  };
+  EXPECT_EQ(meet(), (Log{"Hero TriggerEnter Coin", "Hero TriggerExit Coin"}));
+  body.SetEnabled(false);  // the feet stand alone again
+  EXPECT_EQ(meet(), Log{});
+}
+
 TEST(ContactCalls, ClassesTellWhichCallsTheyOverride) {
   EXPECT_EQ(engine::ContactCallsOf<QuietBase>(), 0);
   EXPECT_EQ(engine::ContactCallsOf<StayListener>(), engine::contact_call::kTriggerStay);
