@@ -1,5 +1,7 @@
 #include "platform/input/input_system.h"
 
+#include <algorithm>
+
 #include <SDL2/SDL_keyboard.h>
 #include <SDL2/SDL_mouse.h>
 #include <SDL2/SDL_touch.h>
@@ -82,6 +84,7 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event) {
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: HandleController(event); break;
+    case SDL_CONTROLLERAXISMOTION: HandleStick(event.caxis); break;
     case SDL_WINDOWEVENT: HandleWindow(event.window); break;
     case SDL_QUIT:
     case SDL_APP_TERMINATING: queue_.push_back({Queued::Kind::Quit, {}, {}, {}}); break;
@@ -165,7 +168,9 @@ void InputSystem::HandleController(const SDL_Event& event) {
     case SDL_CONTROLLERDEVICEREMOVED: {
       const SDL_JoystickID id = event.cdevice.which;
       queue_.push_back({Queued::Kind::CancelDevice, {PointerId::Kind::PadButton, id, 0}, {}, {}});
+      queue_.push_back({Queued::Kind::CancelDevice, {PointerId::Kind::PadButton, StickDevice(id), 0}, {}, {}});
       std::erase_if(controllers_, [id](const auto& entry) { return entry.first == id; });
+      std::erase_if(stickDirections_, [id](const auto& entry) { return entry.first == id; });
       return;
     }
     default: {
@@ -176,6 +181,32 @@ void InputSystem::HandleController(const SDL_Event& event) {
     }
   }
 }
+
+// The left stick holds the d-pad's left or right, as a second source beside the d-pad itself;
+// the gap between pressing and letting go keeps a resting stick from chattering.
+void InputSystem::HandleStick(const SDL_ControllerAxisEvent& axis) {
+  if (axis.axis != SDL_CONTROLLER_AXIS_LEFTX) return;
+  constexpr int kPress = 16000, kRelease = 8000;
+  auto it = std::find_if(stickDirections_.begin(), stickDirections_.end(),
+                         [&](const auto& entry) { return entry.first == axis.which; });
+  if (it == stickDirections_.end()) it = stickDirections_.insert(stickDirections_.end(), {axis.which, 0});
+  int next = it->second;
+  if (axis.value < -kPress) next = -1;
+  else if (axis.value > kPress) next = 1;
+  else if (axis.value > -kRelease && axis.value < kRelease) next = 0;
+  if (next == it->second) return;
+  const int64_t device = StickDevice(axis.which);
+  auto button = [](int dir) { return dir < 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT; };
+  if (it->second != 0) {
+    queue_.push_back({Queued::Kind::SourceUp, {PointerId::Kind::PadButton, device, button(it->second)}, {}, {}});
+  }
+  if (next != 0) {
+    queue_.push_back({Queued::Kind::SourceDown, {PointerId::Kind::PadButton, device, button(next)}, {}, {}});
+  }
+  it->second = next;
+}
+
+int64_t InputSystem::StickDevice(SDL_JoystickID id) { return (int64_t{1} << 32) | static_cast<uint32_t>(id); }
 
 void InputSystem::HandleWindow(const SDL_WindowEvent& window) {
   if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED || window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

@@ -76,6 +76,8 @@ class InputSystem final : public System {
   void HandleFinger(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
   void HandleController(const SDL_Event& event);
+  void HandleStick(const SDL_ControllerAxisEvent& axis);
+  static int64_t StickDevice(SDL_JoystickID id);
   void HandleWindow(const SDL_WindowEvent& window);
   Vec2 WindowToCanvas(float x, float y) const;
   Vec2 NormalizedToCanvas(float x, float y) const;
@@ -85,6 +87,7 @@ class InputSystem final : public System {
   PointerRouter router_;
   std::vector<Queued> queue_;
   std::vector<std::pair<SDL_JoystickID, ControllerPtr>> controllers_;
+  std::vector<std::pair<SDL_JoystickID, int>> stickDirections_;  // -1 left, 0 rest, 1 right
 };
 
 }  // namespace engine

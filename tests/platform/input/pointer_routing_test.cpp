@@ -361,3 +361,48 @@ TEST(PressOnDown, PressesOnceWhenThePointerGoesDown) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+void Stick(UiScene& s, SDL_JoystickID which, Sint16 x) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.which = which;
+  e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+  e.caxis.value = x;
+  s.input->HandleSdlEvent(e);
+}
+
+// The left stick holds left or right like the d-pad, with slack around its rest.
+TEST(LeftStick, HoldsTheDirectionItLeansTo) {
+  struct Lean {
+    Sint16 x;
+    std::string held;
+  };
+  const std::vector<Lean> leans = {
+      {-30000, "Left"}, {-12000, "Left"},  // within the slack: still held
+      {-2000, ""},      {25000, "Right"},  {-25000, "Left"},  // straight across
+      {0, ""},
+  };
+  UiScene s;
+  Build(s);
+  s.button("Left").padButtons = {"dpleft"};
+  s.button("Right").padButtons = {"dpright"};
+  for (const Lean& l : leans) {
+    SCOPED_TRACE(l.x);
+    Stick(s, 3, l.x);
+    s.Frame();
+    EXPECT_EQ(s.Held(), l.held);
+  }
+  // The d-pad and the stick are two sources: letting go of one keeps the other's hold.
+  Stick(s, 3, -30000);
+  s.Pad(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  s.Frame();
+  Stick(s, 3, 0);
+  s.Frame();
+  EXPECT_EQ(s.Held(), "Left");
+}
+
+}  // namespace
+}  // namespace engine::test
