@@ -319,6 +319,31 @@ void CharacterHeroBase::EndEffectiveItemsShield() { CharacterUndying(Enum::Statu
 
 // ---- frame and physics steps -------------------------------------------------------------
 
+void CharacterHeroBase::StepStatus() {
+  switch (_playerStatus) {
+    case Enum::PlayerStatus::Conversion:
+      StepConversion();
+      break;
+    case Enum::PlayerStatus::Idle:
+      StepIdle();
+      break;
+    case Enum::PlayerStatus::Move:
+      StepMove();
+      break;
+    case Enum::PlayerStatus::Fly:
+      StepFly();
+      break;
+    case Enum::PlayerStatus::Jump:
+      StepJump();
+      break;
+    case Enum::PlayerStatus::Attack:
+      StepAttack();
+      break;
+    default:
+      break;
+  }
+}
+
 void CharacterHeroBase::Update() {
   if (!IsGamePlaying()) return;
   StepStatus();

@@ -99,7 +99,14 @@ class CharacterHeroBase : public CharacterStypeBase {
   // Fires the state's end event and leaves it for Conversion without a start handler.
   void LeaveStatus(Enum::PlayerStatus _status);
   // The current state's frame step, then anything the colour does after it.
-  virtual void StepStatus() = 0;
+  // One frame step of the state the hero is in; each hero walks, flies and jumps its own way.
+  void StepStatus();
+  virtual void StepConversion() = 0;
+  virtual void StepIdle() = 0;
+  virtual void StepMove() {}  // the red hero never walks
+  virtual void StepFly() = 0;
+  virtual void StepJump() = 0;
+  virtual void StepAttack() = 0;
   virtual void AfterStepStatus() {}
   // The "action" value of the airborne state.
   virtual float FlyActionValue() const { return 2; }

@@ -102,31 +102,6 @@ void CharacterHeroBlue::TakeDamage(Enum::SourceDamage, engine::GameObject*, engi
 
 // ---- frame steps -------------------------------------------------------------------------
 
-void CharacterHeroBlue::StepStatus() {
-  switch (_playerStatus) {
-    case Enum::PlayerStatus::Conversion:
-      StepConversion();
-      break;
-    case Enum::PlayerStatus::Idle:
-      StepIdle();
-      break;
-    case Enum::PlayerStatus::Move:
-      StepMove();
-      break;
-    case Enum::PlayerStatus::Fly:
-      StepFly();
-      break;
-    case Enum::PlayerStatus::Jump:
-      StepJump();
-      break;
-    case Enum::PlayerStatus::Attack:
-      StepAttack();
-      break;
-    default:
-      break;
-  }
-}
-
 void CharacterHeroBlue::StepConversion() {
   if (!IsGrounded()) {
     CharacterChangeStatus(Enum::PlayerStatus::Fly);

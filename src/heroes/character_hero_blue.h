@@ -27,18 +27,17 @@ class CharacterHeroBlue final : public CharacterHeroBase {
   int numberJump() const { return _numberJump; }
 
  protected:
-  void StepStatus() override;
   void StartStatus(Enum::PlayerStatus _status) override;
   Enum::PlayerStype StypeHero() const override { return Enum::PlayerStype::Blue; }
   BulletHeroBase* TakeBullet() const override;
 
  private:
-  void StepConversion();
-  void StepIdle();
-  void StepMove();
-  void StepFly();
-  void StepJump();
-  void StepAttack();
+  void StepConversion() override;
+  void StepIdle() override;
+  void StepMove() override;
+  void StepFly() override;
+  void StepJump() override;
+  void StepAttack() override;
   // Wall test with the slope on; when the way is open, the slope step.
   void WalkAlongGround();
   void MoveLeavesWhenAirborne();

@@ -122,31 +122,6 @@ void CharacterHeroGreen::AfterStepStatus() {
 
 // ---- frame steps -------------------------------------------------------------------------
 
-void CharacterHeroGreen::StepStatus() {
-  switch (_playerStatus) {
-    case Enum::PlayerStatus::Conversion:
-      StepConversion();
-      break;
-    case Enum::PlayerStatus::Idle:
-      StepIdle();
-      break;
-    case Enum::PlayerStatus::Move:
-      StepMove();
-      break;
-    case Enum::PlayerStatus::Fly:
-      StepFly();
-      break;
-    case Enum::PlayerStatus::Jump:
-      StepJump();
-      break;
-    case Enum::PlayerStatus::Attack:
-      StepAttack();
-      break;
-    default:
-      break;
-  }
-}
-
 void CharacterHeroGreen::StepConversion() {
   if (!IsGrounded()) {
     CharacterChangeStatus(Enum::PlayerStatus::Fly);

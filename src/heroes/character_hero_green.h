@@ -29,7 +29,6 @@ class CharacterHeroGreen final : public CharacterHeroBase {
   void SetLimitCharacterRotation(float degrees) { _limitCharacterRotation = degrees; }
 
  protected:
-  void StepStatus() override;
   void AfterStepStatus() override;
   Enum::PlayerStype StypeHero() const override { return Enum::PlayerStype::Green; }
   BulletHeroBase* TakeBullet() const override;
@@ -37,12 +36,12 @@ class CharacterHeroGreen final : public CharacterHeroBase {
   void StartStatus(Enum::PlayerStatus _status) override;
 
  private:
-  void StepConversion();
-  void StepIdle();
-  void StepMove();
-  void StepFly();
-  void StepJump();
-  void StepAttack();
+  void StepConversion() override;
+  void StepIdle() override;
+  void StepMove() override;
+  void StepFly() override;
+  void StepJump() override;
+  void StepAttack() override;
   // Walking into boxes ahead moves them and knocks on breakable ones.
   void PushAhead();
   void TiltTarget();

@@ -90,28 +90,6 @@ void CharacterHeroRed::TakeDamage(Enum::SourceDamage, engine::GameObject*, engin
 
 // ---- frame steps -------------------------------------------------------------------------
 
-void CharacterHeroRed::StepStatus() {
-  switch (_playerStatus) {
-    case Enum::PlayerStatus::Conversion:
-      StepConversion();
-      break;
-    case Enum::PlayerStatus::Idle:
-      StepIdle();
-      break;
-    case Enum::PlayerStatus::Fly:
-      StepFly();
-      break;
-    case Enum::PlayerStatus::Jump:
-      StepJump();
-      break;
-    case Enum::PlayerStatus::Attack:
-      StepAttack();
-      break;
-    default:
-      break;
-  }
-}
-
 void CharacterHeroRed::StepConversion() {
   CharacterChangeStatus(_nextMovement.x != 0 ? Enum::PlayerStatus::Fly : Enum::PlayerStatus::Idle);
 }

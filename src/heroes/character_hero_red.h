@@ -30,17 +30,16 @@ class CharacterHeroRed final : public CharacterHeroBase {
   void FixedUpdate() override;
 
  protected:
-  void StepStatus() override;
   float FlyActionValue() const override { return 1; }
   Enum::PlayerStype StypeHero() const override { return Enum::PlayerStype::Red; }
   BulletHeroBase* TakeBullet() const override;
 
  private:
-  void StepConversion();
-  void StepIdle();
-  void StepFly();
-  void StepJump();
-  void StepAttack();
+  void StepConversion() override;
+  void StepIdle() override;
+  void StepFly() override;
+  void StepJump() override;
+  void StepAttack() override;
   void Hover();
   void LimitVelocity(float _deltaTime);
 
