@@ -10,23 +10,18 @@
 #include <sys/wait.h>
 
 #include "platform/core/json.h"
+#include "support/game_run.h"
 
 namespace {
+
+using gametest::Quote;
+using gametest::Slurp;
+using gametest::Tmp;
 
 struct RunResult {
   int status = -1;
   std::string err;
 };
-
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
-
-// Each test gets its own folder: ctest runs the cases as parallel processes.
-std::string Tmp(const std::string& name) {
-  std::string dir = ::testing::TempDir() + "herotrio_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-  std::filesystem::create_directories(dir);
-  return dir + name;
-}
 
 RunResult RunGame(const std::string& args) {
   std::string errFile = Tmp("stderr.txt");
@@ -42,12 +37,6 @@ RunResult RunGame(const std::string& args) {
   return r;
 }
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 
 const std::string kScene = std::string("--scene-file ") + Quote(HEROTRIO_TEST_DATA "/falling.json");

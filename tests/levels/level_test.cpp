@@ -4,113 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-#include <sys/wait.h>
 
 #include "platform/core/json.h"
+#include "support/game_run.h"
 
 namespace {
 
-using engine::Json;
+using namespace gametest;
 
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
-std::string Tmp(const std::string& name) { return ::testing::TempDir() + "levels_" + name; }
 std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
-std::string Solution(const std::string& scene) { return std::string(HEROTRIO_ASSETS) + "/solutions/" + scene + ".txt"; }
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-struct GameRun {
-  int status = -1;
-  std::string err;
-  Json dump;                // at the end of the run
-  std::vector<Json> trace;  // every line
-  std::string dumpFile;
-
-  // The dump written at time `t` by --dump-at.
-  Json DumpAt(const std::string& t) const {
-    std::string f = dumpFile;
-    f.insert(f.size() - 5, "." + t);
-    return Json::parse(Slurp(f));
-  }
-  // Time of the first status change into `to`, or -1.
-  double StatusTime(const std::string& to) const {
-    for (const Json& j : trace) {
-      if (j["kind"] == "status" && j["to"] == to) return j["time"].get<double>();
-    }
-    return -1;
-  }
-};
-
-// Plays `args` headless (a fresh store unless the args give one) and reads dump and trace.
-GameRun Play(const std::string& tag, const std::string& args) {
-  // Files of an earlier run must not pass for this one's.
-  std::string prefix = "levels_" + tag + ".";
-  for (const auto& entry : std::filesystem::directory_iterator(::testing::TempDir())) {
-    if (entry.path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(entry.path());
-  }
-  GameRun r;
-  r.dumpFile = Tmp(tag + ".json");
-  std::string traceFile = Tmp(tag + ".jsonl"), errFile = Tmp(tag + ".err");
-  std::string cmd = std::string(HEROTRIO_BINARY) + " --headless --assets " + Quote(HEROTRIO_ASSETS) + " " + args +
-                    " --dump " + Quote(r.dumpFile) + " --trace " + Quote(traceFile) + " 2>" + Quote(errFile) +
-                    " >/dev/null";
-  int raw = std::system(cmd.c_str());
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.err = Slurp(errFile);
-  if (std::filesystem::exists(r.dumpFile)) r.dump = Json::parse(Slurp(r.dumpFile));
-  std::istringstream lines(Slurp(traceFile));
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) r.trace.push_back(Json::parse(line));
-  }
-  return r;
-}
-
 std::string Level(const std::string& scene) { return "--scene " + Quote(scene); }
 
-const Json& Object(const Json& dump, const std::string& path) {
-  for (const Json& o : dump["objects"]) {
-    if (o["path"] == path) return o;
-  }
-  static const Json kMissing;
-  ADD_FAILURE() << "no object " << path;
-  return kMissing;
-}
-
-const Json& Component(const Json& dump, const std::string& path, const std::string& type) {
-  for (const Json& c : Object(dump, path)["components"]) {
-    if (c["type"] == type) return c;
-  }
-  static const Json kMissing;
-  ADD_FAILURE() << "no " << type << " on " << path;
-  return kMissing;
-}
-
-std::string Status(const Json& dump) { return dump["statics"]["GameManager"]["gameStatus"].get<std::string>(); }
 const Json& Roster(const Json& dump) { return Component(dump, "/PlayerManager", "PlayerManager"); }
 std::string HeroPath(const std::string& hero) { return "/PlayerManager/Hero" + hero; }
 bool Active(const Json& dump, const std::string& path) { return Object(dump, path)["active"].get<bool>(); }
-double X(const Json& dump, const std::string& path) { return Object(dump, path)["position"][0].get<double>(); }
 double Y(const Json& dump, const std::string& path) { return Object(dump, path)["position"][1].get<double>(); }
-
-std::string Fixed(double t) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3f", t);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
 
 // ---- solutions --------------------------------------------------------------------------
 
@@ -236,11 +148,11 @@ TEST(LevelOneOne, SwitchInMidAirBringsTheNextHeroInWhereTheLastOneWas) {
   GameRun r = Play("midair", Level("Level 1-1") + " --seconds 4 --dump-at 2.1,2.55,3.5 --input " +
                                  Quote(Data("l11_switch_midair.txt")));
   ASSERT_EQ(r.status, 0) << r.err;
-  Json before = r.DumpAt("2.1");
+  Json before = r.DumpAt(2.1);
   EXPECT_EQ(Roster(before)["_stypeHeroCurrent"], "Red");
   EXPECT_GT(Y(before, HeroPath("Red")), 1.3) << "the red hero is not in the air when the switch is pressed";
 
-  Json entered = r.DumpAt("2.55");
+  Json entered = r.DumpAt(2.55);
   EXPECT_EQ(Roster(entered)["_stypeHeroCurrent"], "Blue");
   EXPECT_FALSE(Active(entered, HeroPath("Red")));
   ASSERT_TRUE(Active(entered, HeroPath("Blue")));
@@ -251,7 +163,7 @@ TEST(LevelOneOne, SwitchInMidAirBringsTheNextHeroInWhereTheLastOneWas) {
   EXPECT_GT(Y(entered, HeroPath("Blue")), 1.3) << "the blue hero did not enter in the air";
 
   // It lands and walks on with the direction still held.
-  Json later = r.DumpAt("3.5");
+  Json later = r.DumpAt(3.5);
   EXPECT_EQ(Status(later), "Playing");
   EXPECT_EQ(Component(later, HeroPath("Blue"), "CharacterHeroBlue")["_playerStatus"], "Move");
   EXPECT_GT(X(later, HeroPath("Blue")), X(entered, HeroPath("Blue")) + 1.0);
@@ -289,13 +201,13 @@ TEST(LevelOneOne, HeroFallingIntoAPitDiesAndTheNextEntersAtTheRevivalPoint) {
   std::string justAfter = Fixed(died + 0.5), revived = Fixed(died + 1.2);
   GameRun r = Play("pit", args + " --seconds " + Fixed(died + 1.5) + " --dump-at " + justAfter + "," + revived);
   ASSERT_EQ(r.status, 0) << r.err;
-  Json dead = r.DumpAt(justAfter);
+  Json dead = r.DumpAt(died + 0.5);
   EXPECT_EQ(Status(dead), "Result");
   EXPECT_FALSE(Roster(dead)["_lifeHeroRed"].get<bool>());
   EXPECT_EQ(Object(dead, HeroPath("Red"))["layer"], "Ignore Player");
   EXPECT_LT(Y(dead, HeroPath("Red")), -1.0) << "the red hero did not die down in the pit";
 
-  Json next = r.DumpAt(revived);
+  Json next = r.DumpAt(died + 1.2);
   EXPECT_EQ(Status(next), "Playing");
   std::string current = Roster(next)["_stypeHeroCurrent"].get<std::string>();
   ASSERT_TRUE(current == "Blue" || current == "Green") << current;

@@ -1,4 +1,4 @@
-#include "game_run.h"
+#include "support/game_run.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,9 @@
 #include <sstream>
 #include <sys/wait.h>
 
-namespace flow {
+namespace gametest {
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
 std::string Solution(const std::string& scene) { return std::string(HEROTRIO_ASSETS) + "/solutions/" + scene + ".txt"; }
 
 std::string Slurp(const std::string& path) {
@@ -155,4 +154,4 @@ std::string Status(const Json& dump) { return dump["statics"]["GameManager"]["ga
 
 double X(const Json& dump, const std::string& path) { return Object(dump, path)["position"][0].get<double>(); }
 
-}  // namespace flow
+}  // namespace gametest
