@@ -61,6 +61,13 @@
 
 namespace app {
 
+engine::LogLevel ParseLogLevel(const std::string& name) {
+  if (name == "debug") return engine::LogLevel::Debug;
+  if (name == "warning") return engine::LogLevel::Warning;
+  if (name == "error") return engine::LogLevel::Error;
+  return engine::LogLevel::Info;
+}
+
 std::string DefaultAssetsDir() {
   // Next to the executable first (an installed game), else the source tree it was built from.
   std::error_code ec;

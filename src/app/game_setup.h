@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
+
 namespace engine {
 class World;
 class KeyValueStore;
@@ -19,6 +21,9 @@ struct SetupOptions {
   unsigned seed = 1;
   double adsFill = 1.0;
 };
+
+// "debug", "info", "warning" or "error" (the command line has checked it).
+engine::LogLevel ParseLogLevel(const std::string& name);
 
 // The assets folder to use when none is given.
 std::string DefaultAssetsDir();

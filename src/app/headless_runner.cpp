@@ -1,5 +1,6 @@
 #include "app/headless_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -83,17 +84,10 @@ std::string DumpAtPath(const std::string& base, double t) {
   return (p.parent_path() / name).string();
 }
 
-engine::LogLevel ParseLevel(const std::string& s) {
-  if (s == "debug") return engine::LogLevel::Debug;
-  if (s == "warning") return engine::LogLevel::Warning;
-  if (s == "error") return engine::LogLevel::Error;
-  return engine::LogLevel::Info;
-}
-
 }  // namespace
 
 int RunHeadless(const Options& o) {
-  engine::Log::SetMinLevel(ParseLevel(o.logLevel));
+  engine::Log::SetMinLevel(ParseLogLevel(o.logLevel));
   TempStore temp;
   const std::string storePath = o.store.empty() ? temp.path() : o.store;
   try {

@@ -26,13 +26,6 @@ std::string DefaultStorePath() {
   return path;
 }
 
-engine::LogLevel ParseLevel(const std::string& s) {
-  if (s == "debug") return engine::LogLevel::Debug;
-  if (s == "warning") return engine::LogLevel::Warning;
-  if (s == "error") return engine::LogLevel::Error;
-  return engine::LogLevel::Info;
-}
-
 // A designer's error in level data: shown to whoever is playing, then back to the first scene.
 void ShowLoadError(const engine::LoadError& e, SDL_Window* window) {
   engine::Log::Error(e.what());
@@ -42,7 +35,7 @@ void ShowLoadError(const engine::LoadError& e, SDL_Window* window) {
 }  // namespace
 
 int RunWindowed(const Options& o) {
-  engine::Log::SetMinLevel(ParseLevel(o.logLevel));
+  engine::Log::SetMinLevel(ParseLogLevel(o.logLevel));
   if (!o.screenshot.empty()) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr,

@@ -37,14 +37,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   }
 }
 
-namespace {
-
-void SetSceneRecursive(GameObject& o, Scene* scene, void (*setter)(GameObject&, Scene*)) {
-  setter(o, scene);
-  for (const auto& c : o.children()) SetSceneRecursive(*c, scene, setter);
+void GameObject::AssignScene(Scene* scene) {
+  scene_ = scene;
+  for (const auto& c : children_) c->AssignScene(scene);
 }
-
-}  // namespace
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
   if (parent == parent_ && (parent || scene_)) return;
@@ -60,7 +56,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
   } else if (targetScene) {
     targetScene->AddRoot(self, targetScene->roots_.size());
   }
-  SetSceneRecursive(*this, targetScene, [](GameObject& o, Scene* s) { o.scene_ = s; });
+  AssignScene(targetScene);
   if (keepWorldPose) {
     Transform* pt = parent ? &parent->transform_ : nullptr;
     Vec2 ps = pt ? pt->lossyScale() : Vec2{1, 1};

@@ -113,6 +113,8 @@ class GameObject final : public std::enable_shared_from_this<GameObject> {
   friend class SceneBuilder;
 
   void UpdateActiveInHierarchy(bool parentActive);
+  // This object and everything below it now belong to `scene`.
+  void AssignScene(Scene* scene);
   void AttachChild(std::shared_ptr<GameObject> child, size_t index);
   std::shared_ptr<GameObject> DetachFromParent();
 

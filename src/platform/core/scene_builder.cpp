@@ -221,11 +221,7 @@ void SceneBuilder::BuildScene(const Json& sceneJson, const std::string& file, Sc
     ReadContext::Scope e(ctx, i);
     std::shared_ptr<GameObject> obj = BuildObject(objects[i], ctx);
     if (scene.Find(obj->name())) ctx.Fail("two root objects named \"" + obj->name() + "\"");
-    std::function<void(GameObject&)> setScene = [&](GameObject& o) {
-      o.scene_ = &scene;
-      for (const auto& c : o.children_) setScene(*c);
-    };
-    setScene(*obj);
+    obj->AssignScene(&scene);
     scene.AddRoot(std::move(obj), scene.roots().size());
   }
 }

@@ -40,7 +40,7 @@ void World::Tick(float unscaledDt) {
 
   for (auto& s : systems_) s->BeginFrame(*this);
   RunStarts();
-  RunFixedSteps();
+  RunFixedSteps(capped);
   time_.deltaTime = capped * time_.timeScale;
   time_.time += time_.deltaTime;
   RunComponents(&Component::Update);
@@ -65,9 +65,9 @@ void World::RunStarts() {
   pendingStart_.clear();
 }
 
-void World::RunFixedSteps() {
+void World::RunFixedSteps(float cappedDt) {
   if (time_.timeScale <= 0) return;
-  fixedAccumulator_ += static_cast<double>(std::min(time_.unscaledDeltaTime, time_.maximumDeltaTime)) * time_.timeScale;
+  fixedAccumulator_ += static_cast<double>(cappedDt) * time_.timeScale;
   int steps = 0;
   const double step = time_.fixedDeltaTime;
   while (fixedAccumulator_ + 1e-9 >= step && steps < time_.maxStepsPerFrame) {
@@ -154,11 +154,6 @@ void RegisterTree(World& w, GameObject& o) {
   for (const auto& c : o.children()) RegisterTree(w, *c);
 }
 
-void SetScene(GameObject& o, Scene* s, void (*set)(GameObject&, Scene*)) {
-  set(o, s);
-  for (const auto& c : o.children()) SetScene(*c, s, set);
-}
-
 }  // namespace
 
 GameObject& World::CreateObject(const std::string& name, GameObject* parent) {
@@ -181,7 +176,7 @@ GameObject& World::CreateObject(const std::string& name, GameObject* parent) {
 GameObject& World::PlaceBuilt(std::shared_ptr<GameObject> obj, Scene* scene, GameObject* parent) {
   GameObject& ref = *obj;
   RegisterTree(*this, ref);
-  SetScene(ref, scene, [](GameObject& o, Scene* s) { o.scene_ = s; });
+  ref.AssignScene(scene);
   if (parent) parent->AttachChild(std::move(obj), parent->children_.size());
   else scene->AddRoot(std::move(obj), scene->roots_.size());
   Activate(ref);
@@ -272,23 +267,24 @@ void World::RemoveNow(GameObject& object) {
   std::shared_ptr<GameObject> keep = object.shared_from_this();
   object.activeSelf_ = false;
   object.UpdateActiveInHierarchy(false);
-  std::function<void(GameObject&)> tearDown = [&](GameObject& o) {
-    for (size_t i = 0; i < o.children_.size(); ++i) tearDown(*o.children_[i]);
-    o.destroyed_ = true;
-    for (auto& c : o.components_) {
-      if (c->destroyed_) continue;
-      c->destroyed_ = true;
-      scheduler_.StopAll(*c);
-      if (c->awoken_) c->OnDestroy();
-      componentsDirty_ = true;
-    }
-    UnregisterObject(o);
-  };
-  tearDown(object);
+  TearDown(object);
   // Kept until the component list is compacted: it still points at these components.
   if (std::shared_ptr<GameObject> detached = object.DetachFromParent()) graveyard_.push_back(std::move(detached));
   graveyard_.push_back(std::move(keep));
   componentsDirty_ = true;
+}
+
+void World::TearDown(GameObject& o) {
+  for (size_t i = 0; i < o.children_.size(); ++i) TearDown(*o.children_[i]);
+  o.destroyed_ = true;
+  for (auto& c : o.components_) {
+    if (c->destroyed_) continue;
+    c->destroyed_ = true;
+    scheduler_.StopAll(*c);
+    if (c->awoken_) c->OnDestroy();
+    componentsDirty_ = true;
+  }
+  UnregisterObject(o);
 }
 
 void World::ProcessDestroyQueue() {
@@ -344,15 +340,16 @@ GameObject* World::FindObject(std::string_view path) const {
   return persistent_->Find(path);
 }
 
+void World::Visit(GameObject& o, const std::function<void(GameObject&)>& f) {
+  if (o.destroyed_) return;
+  f(o);
+  for (size_t i = 0; i < o.children_.size(); ++i) Visit(*o.children_[i], f);
+}
+
 void World::ForEachObject(const std::function<void(GameObject&)>& f) const {
-  std::function<void(GameObject&)> visit = [&](GameObject& o) {
-    if (o.destroyed_) return;
-    f(o);
-    for (size_t i = 0; i < o.children_.size(); ++i) visit(*o.children_[i]);
-  };
-  for (size_t i = 0; i < persistent_->roots_.size(); ++i) visit(*persistent_->roots_[i]);
+  for (size_t i = 0; i < persistent_->roots_.size(); ++i) Visit(*persistent_->roots_[i], f);
   for (const auto& s : scenes_) {
-    for (size_t i = 0; i < s->roots_.size(); ++i) visit(*s->roots_[i]);
+    for (size_t i = 0; i < s->roots_.size(); ++i) Visit(*s->roots_[i], f);
   }
 }
 
@@ -362,32 +359,31 @@ void World::DontDestroyOnLoad(GameObject& object) {
   if (root->scene_ == persistent_.get()) return;
   std::shared_ptr<GameObject> keep = root->DetachFromParent();
   if (!keep) return;
-  SetScene(*root, persistent_.get(), [](GameObject& o, Scene* s) { o.scene_ = s; });
+  root->AssignScene(persistent_.get());
   persistent_->AddRoot(std::move(keep), persistent_->roots_.size());
 }
 
 // ---- application ------------------------------------------------------------------------
 
-void World::SendApplicationFocus(bool focus) {
+void World::ForEachActiveComponent(const std::function<void(Component&)>& f) {
+  // Taken first: a handler may enable, add or remove components.
   std::vector<Component*> active;
   for (Component* c : components_) {
     if (c->active_ && !c->destroyed_) active.push_back(c);
   }
   for (Component* c : active) {
-    if (!c->destroyed_) c->OnApplicationFocus(focus);
+    if (!c->destroyed_) f(*c);
   }
+}
+
+void World::SendApplicationFocus(bool focus) {
+  ForEachActiveComponent([focus](Component& c) { c.OnApplicationFocus(focus); });
 }
 
 void World::Quit() {
   if (quit_) return;
   quit_ = true;
-  std::vector<Component*> active;
-  for (Component* c : components_) {
-    if (c->active_ && !c->destroyed_) active.push_back(c);
-  }
-  for (Component* c : active) {
-    if (!c->destroyed_) c->OnApplicationQuit();
-  }
+  ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
 }
 
 // ---- scenes -----------------------------------------------------------------------------

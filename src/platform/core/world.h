@@ -157,7 +157,7 @@ class World final {
 
  private:
   void RunStarts();
-  void RunFixedSteps();
+  void RunFixedSteps(float cappedDt);
   void RunComponents(void (Component::*step)());
   void ProcessDestroyQueue();
   void ProcessSceneRequests();
@@ -166,6 +166,9 @@ class World final {
   void ReplaceScenes(std::unique_ptr<Scene> scene);
   void UnloadOpenScenes();
   void RemoveNow(GameObject& object);
+  void TearDown(GameObject& object);
+  static void Visit(GameObject& object, const std::function<void(GameObject&)>& f);
+  void ForEachActiveComponent(const std::function<void(Component&)>& f);
   // Puts a freshly built tree in its scene or under its parent and makes it live.
   GameObject& PlaceBuilt(std::shared_ptr<GameObject> obj, Scene* scene, GameObject* parent);
   void CompactComponents();
