@@ -17,11 +17,7 @@ void ReadContext::DeferRef(const std::string& refPath, std::function<void(GameOb
 
 ObjectTemplate ReadContext::LoadTemplate(const std::string& file) {
   CheckAsset(file);
-  try {
-    return ObjectTemplate::FromFile(file, world_.TemplateData(file));
-  } catch (const LoadError&) {
-    throw;
-  }
+  return ObjectTemplate::FromFile(file, world_.TemplateData(file));
 }
 
 void ReadContext::CheckAsset(const std::string& path) {

@@ -545,7 +545,7 @@ void World::AdvanceAsyncLoad() {
       op.progress_ = 0.9f;
       op.stage_ = 3;
     } else {
-      auto keep = asyncLoad_;
+      auto keep = asyncLoad_;  // `op` must outlive the swap even if nobody else holds it
       asyncLoad_.reset();
       ReplaceScenes(std::move(op.staged_));
       op.data_.reset();
