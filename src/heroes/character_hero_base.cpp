@@ -153,6 +153,13 @@ void CharacterHeroBase::Move(float _axitX) {
   }
 }
 
+void CharacterHeroBase::Attack() {
+  if (_playerStatus == Enum::PlayerStatus::Idle || _playerStatus == Enum::PlayerStatus::Move ||
+      _playerStatus == Enum::PlayerStatus::Fly) {
+    CharacterChangeStatus(Enum::PlayerStatus::Attack);
+  }
+}
+
 // ---- state changes -----------------------------------------------------------------------
 
 void CharacterHeroBase::CharacterChangeStatus(Enum::PlayerStatus _statusNew) {
@@ -214,18 +221,10 @@ void CharacterHeroBase::StartStatus(Enum::PlayerStatus _status) {
 }
 
 void CharacterHeroBase::LeaveStatus(Enum::PlayerStatus _status) {
-  switch (_status) {
-    case Enum::PlayerStatus::Idle:
-      _eventEndIdle.Invoke();
-      break;
-    case Enum::PlayerStatus::Move:
-      _eventEndMove.Invoke();
-      break;
-    case Enum::PlayerStatus::Fly:
-      _eventEndFly.Invoke();
-      break;
-    default:
-      break;
+  // Jump and Attack end with their clips, so their end handlers are not run here.
+  if (_status == Enum::PlayerStatus::Idle || _status == Enum::PlayerStatus::Move ||
+      _status == Enum::PlayerStatus::Fly) {
+    EndStatus(_status);
   }
   _playerStatus = Enum::PlayerStatus::Conversion;
 }
@@ -342,6 +341,39 @@ void CharacterHeroBase::StepStatus() {
     default:
       break;
   }
+}
+
+void CharacterHeroBase::StepConversion() {
+  if (!IsGrounded()) {
+    CharacterChangeStatus(Enum::PlayerStatus::Fly);
+  } else {
+    CharacterChangeStatus(_nextMovement.x != 0 ? Enum::PlayerStatus::Move : Enum::PlayerStatus::Idle);
+  }
+}
+
+void CharacterHeroBase::StepIdle() {
+  _eventStayIdle.Invoke();
+  // The gathered movement waits for the next Move or Fly step.
+  if (_nextMovement.x != 0) CharacterChangeStatus(Enum::PlayerStatus::Move);
+  if (!IsGrounded()) CharacterChangeStatus(Enum::PlayerStatus::Fly);
+}
+
+void CharacterHeroBase::StepJump() {
+  _eventStayJump.Invoke();
+  StopAtWall(false);
+  CharacterMovement();
+}
+
+void CharacterHeroBase::FlyStomping(float _force) {
+  _eventStayFly.Invoke();
+  StompBelow(_force);
+  if (IsGrounded()) LeaveStatus(Enum::PlayerStatus::Fly);
+  StopAtWall(false);
+  CharacterMovement();
+}
+
+void CharacterHeroBase::MoveLeavesWhenAirborne() {
+  if (_playerStatus == Enum::PlayerStatus::Move && !IsGrounded()) LeaveStatus(Enum::PlayerStatus::Move);
 }
 
 void CharacterHeroBase::Update() {

@@ -45,7 +45,8 @@ class CharacterHeroBase : public CharacterStypeBase {
   // Touch pad input.
   void Move(float _axitX);
   virtual void Jump() = 0;
-  virtual void Attack() = 0;
+  // The walkers attack from the ground or the air, not from a jump.
+  virtual void Attack();
 
   void Appear() override;
   void Disappear() override;
@@ -101,11 +102,12 @@ class CharacterHeroBase : public CharacterStypeBase {
   // The current state's frame step, then anything the colour does after it.
   // One frame step of the state the hero is in; each hero walks, flies and jumps its own way.
   void StepStatus();
-  virtual void StepConversion() = 0;
-  virtual void StepIdle() = 0;
+  // Conversion and Idle default to the walkers' steps; the red hero hovers instead.
+  virtual void StepConversion();
+  virtual void StepIdle();
   virtual void StepMove() {}  // the red hero never walks
   virtual void StepFly() = 0;
-  virtual void StepJump() = 0;
+  virtual void StepJump();
   virtual void StepAttack() = 0;
   virtual void AfterStepStatus() {}
   // The "action" value of the airborne state.
@@ -124,6 +126,9 @@ class CharacterHeroBase : public CharacterStypeBase {
   void JumpImpulse();
   // Falling onto objects below: their ForceVertical with `_force`, in the order found.
   void StompBelow(float _force);
+  // The walkers' airborne step: stomping with `_force`, landing ends the state.
+  void FlyStomping(float _force);
+  void MoveLeavesWhenAirborne();
   // Single hits fire the take-damage event; continuous damage the timed one, at most every 0.5 s.
   void TakeDamageEvents(float _damage, bool _isTimer);
   void ReArmTakeDamageTime(float _deltaTime);

@@ -64,13 +64,6 @@ void CharacterHeroBlue::Jump() {
   }
 }
 
-void CharacterHeroBlue::Attack() {
-  if (_playerStatus == Enum::PlayerStatus::Idle || _playerStatus == Enum::PlayerStatus::Move ||
-      _playerStatus == Enum::PlayerStatus::Fly) {
-    CharacterChangeStatus(Enum::PlayerStatus::Attack);
-  }
-}
-
 void CharacterHeroBlue::CharacterResetNumberJump() { _numberJump = _isEnergy ? 2 : 1; }
 
 void CharacterHeroBlue::HeroReset() {
@@ -102,29 +95,10 @@ void CharacterHeroBlue::TakeDamage(Enum::SourceDamage, engine::GameObject*, engi
 
 // ---- frame steps -------------------------------------------------------------------------
 
-void CharacterHeroBlue::StepConversion() {
-  if (!IsGrounded()) {
-    CharacterChangeStatus(Enum::PlayerStatus::Fly);
-  } else {
-    CharacterChangeStatus(_nextMovement.x != 0 ? Enum::PlayerStatus::Move : Enum::PlayerStatus::Idle);
-  }
-}
-
-void CharacterHeroBlue::StepIdle() {
-  _eventStayIdle.Invoke();
-  // The gathered movement waits for the next Move or Fly step.
-  if (_nextMovement.x != 0) CharacterChangeStatus(Enum::PlayerStatus::Move);
-  if (!IsGrounded()) CharacterChangeStatus(Enum::PlayerStatus::Fly);
-}
-
 void CharacterHeroBlue::WalkAlongGround() {
   if (StopAtWall(true)) return;
   CharacterMathMoveYGroundInclined(
       HeroProbes::AngleBelow(_characterCollision.get(), kDistanceSlopeRay, _nextMovement.x > 0));
-}
-
-void CharacterHeroBlue::MoveLeavesWhenAirborne() {
-  if (_playerStatus == Enum::PlayerStatus::Move && !IsGrounded()) LeaveStatus(Enum::PlayerStatus::Move);
 }
 
 void CharacterHeroBlue::StepMove() {
@@ -138,19 +112,7 @@ void CharacterHeroBlue::StepMove() {
   CharacterMovement();
 }
 
-void CharacterHeroBlue::StepFly() {
-  _eventStayFly.Invoke();
-  StompBelow(_damageVerticle);
-  if (IsGrounded()) LeaveStatus(Enum::PlayerStatus::Fly);
-  StopAtWall(false);
-  CharacterMovement();
-}
-
-void CharacterHeroBlue::StepJump() {
-  _eventStayJump.Invoke();
-  StopAtWall(false);
-  CharacterMovement();
-}
+void CharacterHeroBlue::StepFly() { FlyStomping(_damageVerticle); }
 
 void CharacterHeroBlue::StepAttack() {
   _eventStayAttack.Invoke();

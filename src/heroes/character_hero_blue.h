@@ -13,7 +13,6 @@ class CharacterHeroBlue final : public CharacterHeroBase {
   static constexpr float kDistanceSlopeRay = 0.2f;
 
   void Jump() override;
-  void Attack() override;
   void TakeDamage(Enum::SourceDamage _sourceDamage, engine::GameObject* _obj, engine::Vec2 _velocity, float _damage,
                   bool _isTimer) override;
   void ChangeHp(float _hpChange) override { CharacterStypeBase::ChangeHp(_hpChange); }
@@ -32,15 +31,11 @@ class CharacterHeroBlue final : public CharacterHeroBase {
   BulletHeroBase* TakeBullet() const override;
 
  private:
-  void StepConversion() override;
-  void StepIdle() override;
   void StepMove() override;
   void StepFly() override;
-  void StepJump() override;
   void StepAttack() override;
   // Wall test with the slope on; when the way is open, the slope step.
   void WalkAlongGround();
-  void MoveLeavesWhenAirborne();
 
   float _damageVerticle = kDamageVerticle;
   int _numberJump = 1;

@@ -71,13 +71,6 @@ void CharacterHeroGreen::Jump() {
   }
 }
 
-void CharacterHeroGreen::Attack() {
-  if (_playerStatus == Enum::PlayerStatus::Idle || _playerStatus == Enum::PlayerStatus::Move ||
-      _playerStatus == Enum::PlayerStatus::Fly) {
-    CharacterChangeStatus(Enum::PlayerStatus::Attack);
-  }
-}
-
 void CharacterHeroGreen::StartStatus(Enum::PlayerStatus _status) {
   CharacterHeroBase::StartStatus(_status);
   if (_status == Enum::PlayerStatus::Jump) JumpImpulse();
@@ -122,18 +115,8 @@ void CharacterHeroGreen::AfterStepStatus() {
 
 // ---- frame steps -------------------------------------------------------------------------
 
-void CharacterHeroGreen::StepConversion() {
-  if (!IsGrounded()) {
-    CharacterChangeStatus(Enum::PlayerStatus::Fly);
-  } else {
-    CharacterChangeStatus(_nextMovement.x != 0 ? Enum::PlayerStatus::Move : Enum::PlayerStatus::Idle);
-  }
-}
-
 void CharacterHeroGreen::StepIdle() {
-  _eventStayIdle.Invoke();
-  if (_nextMovement.x != 0) CharacterChangeStatus(Enum::PlayerStatus::Move);
-  if (!IsGrounded()) CharacterChangeStatus(Enum::PlayerStatus::Fly);
+  CharacterHeroBase::StepIdle();
   TiltTarget();
 }
 
@@ -161,24 +144,18 @@ void CharacterHeroGreen::StepMove() {
     PushAhead();
     StopAtWall(true);
   }
-  if (_playerStatus == Enum::PlayerStatus::Move && !IsGrounded()) LeaveStatus(Enum::PlayerStatus::Move);
+  MoveLeavesWhenAirborne();
   CharacterMovement();
   TiltTarget();
 }
 
 void CharacterHeroGreen::StepFly() {
-  _eventStayFly.Invoke();
-  StompBelow(_damageVerticle);
-  if (IsGrounded()) LeaveStatus(Enum::PlayerStatus::Fly);
-  StopAtWall(false);
-  CharacterMovement();
+  FlyStomping(_damageVerticle);
   TiltTarget();
 }
 
 void CharacterHeroGreen::StepJump() {
-  _eventStayJump.Invoke();
-  StopAtWall(false);
-  CharacterMovement();
+  CharacterHeroBase::StepJump();
   TiltTarget();
 }
 

@@ -18,7 +18,6 @@ class CharacterHeroGreen final : public CharacterHeroBase {
   CharacterHeroGreen();
 
   void Jump() override;
-  void Attack() override;
   void TakeDamage(Enum::SourceDamage _sourceDamage, engine::GameObject* _obj, engine::Vec2 _velocity, float _damage,
                   bool _isTimer) override;
 
@@ -36,7 +35,6 @@ class CharacterHeroGreen final : public CharacterHeroBase {
   void StartStatus(Enum::PlayerStatus _status) override;
 
  private:
-  void StepConversion() override;
   void StepIdle() override;
   void StepMove() override;
   void StepFly() override;

@@ -109,12 +109,6 @@ void CharacterHeroRed::StepFly() {
   CharacterMovement();
 }
 
-void CharacterHeroRed::StepJump() {
-  _eventStayJump.Invoke();
-  StopAtWall(false);
-  CharacterMovement();
-}
-
 void CharacterHeroRed::StepAttack() {
   _eventStayAttack.Invoke();
   StopAtWall(false);

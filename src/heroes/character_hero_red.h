@@ -38,7 +38,6 @@ class CharacterHeroRed final : public CharacterHeroBase {
   void StepConversion() override;
   void StepIdle() override;
   void StepFly() override;
-  void StepJump() override;
   void StepAttack() override;
   void Hover();
   void LimitVelocity(float _deltaTime);
