@@ -131,11 +131,11 @@ void CharacterHeroRed::Hover() {
   if (!rb) return;
   rb->AddForce({0, _gravity});
   engine::CapsuleCollider2D* capsule = _collider2D.get();
-  const engine::PhysicsSystem* physics = world().GetSystem<engine::PhysicsSystem>();
-  if (!capsule || !physics) return;
+  if (!_physics) _physics = world().GetSystem<engine::PhysicsSystem>();
+  if (!capsule || !_physics) return;
   _localOriginCheck = rb->position() + capsule->offset() + engine::Vec2{0, -0.5f * capsule->size().y};
   engine::LayerMask ground{static_cast<uint32_t>(LayerManager::layerMaskGround)};
-  engine::RaycastHit2D hit = physics->Raycast(_localOriginCheck, {0, -1}, _limitAction.x, ground);
+  engine::RaycastHit2D hit = _physics->Raycast(_localOriginCheck, {0, -1}, _limitAction.x, ground);
   engine::Vec2 v = rb->velocity();
   if (hit && v.y < 0) rb->SetVelocity({v.x, 0});
 }

@@ -5,6 +5,10 @@
 
 #include "heroes/character_hero_base.h"
 
+namespace engine {
+class PhysicsSystem;
+}
+
 class CharacterHeroRed final : public CharacterHeroBase {
   HT_COMPONENT(CharacterHeroRed, CharacterHeroBase)
 
@@ -45,4 +49,6 @@ class CharacterHeroRed final : public CharacterHeroBase {
   float _gravity = kGravity;
   engine::Vec2 _limitAction{1, 5};
   engine::Vec2 _localOriginCheck{};
+  // Found at the first physics step; a world keeps its systems for its whole life.
+  const engine::PhysicsSystem* _physics = nullptr;
 };

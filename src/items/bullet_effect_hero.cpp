@@ -48,9 +48,9 @@ void BulletEffectHeroBase::FixedUpdate() {
 
 void BulletEffectHeroBase::DamageInsideBox() {
   _countCollision = 0;
-  const engine::PhysicsSystem* physics = world().GetSystem<engine::PhysicsSystem>();
-  if (!physics) return;
-  _countCollision = physics->OverlapBox(transform().position() + _centerBox, _sizeBox, 0, _contactCollision,
+  if (!_physics) _physics = world().GetSystem<engine::PhysicsSystem>();
+  if (!_physics) return;
+  _countCollision = _physics->OverlapBox(transform().position() + _centerBox, _sizeBox, 0, _contactCollision,
                                         std::span<engine::Collider2D*>(_arrayCollision));
   if (_countCollision > kMaxCollision) _countCollision = kMaxCollision;
   for (int i = 0; i < _countCollision; ++i) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Collider2D;
+class PhysicsSystem;
 }
 
 class BulletEffectHeroBase : public engine::Component {
@@ -36,6 +37,8 @@ class BulletEffectHeroBase : public engine::Component {
   engine::Vec2 _centerBox{0, 0};
   engine::ContactFilter2D _contactCollision;
   std::array<engine::Collider2D*, kMaxCollision> _arrayCollision{};
+  // Found at the first physics step; a world keeps its systems for its whole life.
+  const engine::PhysicsSystem* _physics = nullptr;
   int _countCollision = 0;
   float _timeEffectCurrent = 0;
 };

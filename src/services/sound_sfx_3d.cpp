@@ -4,6 +4,7 @@
 #include "platform/core/codec.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/render/camera.h"
 #include "services/sound_camera.h"
 #include "services/sound_game_manager.h"
 
@@ -76,7 +77,7 @@ void SoundSFX3D::Start() {
 }
 
 float SoundSFX3D::CameraDistanceSqr() {
-  _distance = SoundCameraPosition(world()) - transform().position();
+  _distance = SoundCameraPosition(world(), _camera) - transform().position();
   return _distance.SqrMagnitude();
 }
 

@@ -13,6 +13,7 @@
 
 namespace engine {
 class AudioSource;
+class Camera;
 template <class T>
 class RecordBuilder;
 }
@@ -64,6 +65,7 @@ class SoundSFX3D final : public engine::Component {
   float _rangeSound = 10;
   std::vector<TypeSound> _listTypeSound;
   engine::Handle<engine::AudioSource> _audioSource;
+  engine::Handle<engine::Camera> _camera;
   float _volumeGame = 1;
   float _volumeAudioClip = 1;
   engine::Vec2 _distance;
