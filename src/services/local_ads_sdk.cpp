@@ -181,6 +181,7 @@ class LocalRewardedVideo final : public AdsRewardBasedVideoAd, public LocalAdsSd
     load_.Consume();
     remaining_ = sdk_.settings().rewardSeconds;
     rewarded_ = false;
+    shownCountdown_ = kNothingShown;
     if (!screen_.Open(sdk_, LocalAdsSdk::kRewardedTemplate, [this] { Close(); })) {
       Close();
       return;
@@ -203,14 +204,17 @@ class LocalRewardedVideo final : public AdsRewardBasedVideoAd, public LocalAdsSd
   }
 
  private:
+  // The text is rebuilt only when the whole seconds shown change, not every frame.
   void ShowCountdown() {
     HouseAdOverlay* overlay = screen_.overlay();
     if (!overlay) return;
+    const int shown = rewarded_ ? kRewardShown : static_cast<int>(std::ceil(std::max(0.0f, remaining_)));
+    if (shown == shownCountdown_) return;
+    shownCountdown_ = shown;
     if (rewarded_) {
       overlay->SetCountdown("Reward earned! Close the video to collect it.");
     } else {
-      const int seconds = static_cast<int>(std::ceil(std::max(0.0f, remaining_)));
-      overlay->SetCountdown("Reward in " + std::to_string(seconds) + " s");
+      overlay->SetCountdown("Reward in " + std::to_string(shown) + " s");
     }
   }
   void Close() {
@@ -222,8 +226,11 @@ class LocalRewardedVideo final : public AdsRewardBasedVideoAd, public LocalAdsSd
   std::string adUnitId_;
   PendingLoad load_;
   FullScreenOverlay screen_;
+  static constexpr int kNothingShown = -1;
+  static constexpr int kRewardShown = -2;
   float remaining_ = 0;
   bool rewarded_ = false;
+  int shownCountdown_ = kNothingShown;
 };
 
 }  // namespace

@@ -102,6 +102,20 @@ TEST_F(HouseAds, TheCountdownIsShown) {
   EXPECT_EQ(w.Find("/Ads/AdRewarded/Countdown/Text")->GetComponent<engine::Text>()->text(), "Reward in 3 s");
 }
 
+TEST_F(HouseAds, TheCountdownFollowsTheSecondsLeftAndEndsWithTheReward) {
+  AdmobManager& m = Start();
+  m.ShowAdRewared();
+  auto shown = [this] { return w.Find("/Ads/AdRewarded/Countdown/Text")->GetComponent<engine::Text>()->text(); };
+  w.Frames(1);
+  EXPECT_EQ(shown(), "Reward in 3 s");
+  w.Seconds(1.5f);
+  EXPECT_EQ(shown(), "Reward in 2 s");
+  w.Seconds(0.2f);
+  EXPECT_EQ(shown(), "Reward in 2 s");
+  w.Seconds(2);
+  EXPECT_EQ(shown(), "Reward earned! Close the video to collect it.");
+}
+
 TEST_F(HouseAds, TheBannerStaysHiddenUntilAScreenAsksAfterItLoaded) {
   AdmobManager& m = Start();
   EXPECT_EQ(w.Find("/Ads/AdBanner"), nullptr);
