@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
 #include "service_world.h"
 #include "services/sound_bg_2d.h"
 #include "services/sound_game_manager.h"
@@ -184,6 +185,22 @@ TEST_F(PlacedSound, ALoopStopsOutOfRangeAndStartsAgainWhenTheCameraComesBack) {
   s.StopSoundSFX("Run");
   w.Frames(1);
   EXPECT_FALSE(s.audioSource()->isPlaying());
+}
+
+TEST_F(PlacedSound, TheSoundIsHeardFromTheCameraThatTakesOverWhenTheFirstIsSwitchedOff) {
+  SoundSFX3D& s = Make(true, true);
+  w.Frames(1);
+  ASSERT_TRUE(s.audioSource()->isPlaying());
+  engine::GameObject& first = w.Camera();
+  engine::GameObject& far = w.Add("Far Camera", {-30, 0});
+  far.AddComponent<engine::Camera>();
+  first.SetActive(false);
+  w.Frames(1);
+  EXPECT_FALSE(s.audioSource()->isPlaying());
+  far.SetActive(false);
+  first.SetActive(true);
+  w.Frames(1);
+  EXPECT_TRUE(s.audioSource()->isPlaying());
 }
 
 TEST_F(PlacedSound, AnAutomaticSoundPausesAndResumes) {
