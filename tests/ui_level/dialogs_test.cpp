@@ -24,20 +24,6 @@ namespace {
 
 using Status = Enum::GameStatus;
 
-const std::vector<std::string> kScreens = {"GUIBTGame",          "GUIGameControl",    "GUIPropertyPlayer",
-                                           "GUIDialogGamePause", "GUIDialogGameOver", "GUIDialogGameFinish",
-                                           "GUIShopGame"};
-
-std::string ShownScreens(const LevelUi& ui) {
-  std::string shown;
-  for (const std::string& s : kScreens) {
-    if (!ui.Active("/UI/" + s)) continue;
-    if (!shown.empty()) shown += ' ';
-    shown += s;
-  }
-  return shown;
-}
-
 const char* kPlayScreens = "GUIBTGame GUIGameControl GUIPropertyPlayer";
 
 TEST(LevelFlowScreens, StartHidesAllThenShowsThePlayScreens) {

@@ -57,4 +57,17 @@ GUIGameControl& LevelUi::Pad() const {
   return *pad;
 }
 
+std::string ShownScreens(const LevelUi& ui) {
+  constexpr const char* kScreens[] = {"GUIBTGame",          "GUIGameControl",    "GUIPropertyPlayer",
+                                      "GUIDialogGamePause", "GUIDialogGameOver", "GUIDialogGameFinish",
+                                      "GUIShopGame"};
+  std::string shown;
+  for (const char* s : kScreens) {
+    if (!ui.Active(std::string("/UI/") + s)) continue;
+    if (!shown.empty()) shown += ' ';
+    shown += s;
+  }
+  return shown;
+}
+
 }  // namespace ui_level_test

@@ -43,4 +43,7 @@ class LevelUi {
   engine::InputSystem* input = nullptr;
 };
 
+// The in-level screens shown now, in a fixed order, separated by spaces ("" when none).
+std::string ShownScreens(const LevelUi& ui);
+
 }  // namespace ui_level_test

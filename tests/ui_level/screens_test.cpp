@@ -18,20 +18,6 @@ struct ScreenCase {
   const char* object;
 };
 
-const std::vector<std::string> kScreens = {"GUIBTGame",          "GUIGameControl",    "GUIPropertyPlayer",
-                                           "GUIDialogGamePause", "GUIDialogGameOver", "GUIDialogGameFinish",
-                                           "GUIShopGame"};
-
-std::string ShownScreens(const LevelUi& ui) {
-  std::string shown;
-  for (const std::string& s : kScreens) {
-    if (!ui.Active("/UI/" + s)) continue;
-    if (!shown.empty()) shown += ' ';
-    shown += s;
-  }
-  return shown;
-}
-
 class ScreenByKey : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenByKey, ShowsAndHidesOnlyItsScreen) {
