@@ -125,36 +125,24 @@ void GUIGameControl::Update() {
     return;
   }
   const float dt = world().time().deltaTime;
-  StepRight(dt);
-  StepLeft(dt);
+  StepHold(_isBTRight, DirectionMove::Right, 1.0f, _UIControlRightStay, dt);
+  StepHold(_isBTLeft, DirectionMove::Left, -1.0f, _UIControlLeftStay, dt);
 }
 
-void GUIGameControl::StepRight(float dt) {
-  if (!_isBTRight) {
-    if (_directionMove == DirectionMove::Right) _directionMove = DirectionMove::Null;
+void GUIGameControl::StepHold(bool held, DirectionMove mine, float sign, const engine::Callback<float>& list,
+                              float dt) {
+  if (!held) {
+    if (_directionMove == mine) _directionMove = DirectionMove::Null;
     return;
   }
-  if (_directionMove == DirectionMove::Left) return;
+  // The other direction's hold began first and still owns the move.
+  if (_directionMove != mine && _directionMove != DirectionMove::Null) return;
   if (_directionMove == DirectionMove::Null) {
     _rateEventUIMoveCurrent = 0;
-    _directionMove = DirectionMove::Right;
+    _directionMove = mine;
   }
   _rateEventUIMoveCurrent = std::min(_rateEventUIMoveCurrent + kRateMovePerSecond * dt, 1.0f);
-  _UIControlRightStay.Invoke(_rateEventUIMoveCurrent);
-}
-
-void GUIGameControl::StepLeft(float dt) {
-  if (!_isBTLeft) {
-    if (_directionMove == DirectionMove::Left) _directionMove = DirectionMove::Null;
-    return;
-  }
-  if (_directionMove == DirectionMove::Right) return;
-  if (_directionMove == DirectionMove::Null) {
-    _rateEventUIMoveCurrent = 0;
-    _directionMove = DirectionMove::Left;
-  }
-  _rateEventUIMoveCurrent = std::min(_rateEventUIMoveCurrent + kRateMovePerSecond * dt, 1.0f);
-  _UIControlLeftStay.Invoke(-_rateEventUIMoveCurrent);
+  list.Invoke(sign * _rateEventUIMoveCurrent);
 }
 
 namespace {

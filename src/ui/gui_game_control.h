@@ -100,8 +100,8 @@ class GUIGameControl final : public GUIGameLevelBase, public IHeroControlPad, pu
   // The pad the subscriptions and locks act on: the registered one, else this one.
   GUIGameControl& Registered();
   void ClearHold();
-  void StepRight(float dt);
-  void StepLeft(float dt);
+  // One move button's frame: a hold takes the free direction, ramps and is sent with `sign`.
+  void StepHold(bool held, DirectionMove mine, float sign, const engine::Callback<float>& list, float dt);
   // Fires a press list from a copy: a listener may resubscribe the list it is called from.
   static void FirePress(const engine::Callback<>& list);
   void ShowLife(engine::GameObject* lock, engine::Image* image, bool isLife);
