@@ -96,14 +96,23 @@ void RenderSystem::EndFrame(World&) {
   painter_->EndFrame();
 }
 
-bool RenderSystem::SaveScreenshot(const std::string& pngPath) {
+bool RenderSystem::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
   // The back buffer is undefined after a present: draw the picture again, then read it.
   Render();
   Vec2 size = drawableSize();
-  auto w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, pngPath.c_str()) == 0;
+  width = static_cast<int>(size.x);
+  height = static_cast<int>(size.y);
+  rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& pngPath) {
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  bool ok = ReadPixels(rgba, w, h);
+  SDL_Surface* shot = ok ? SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)
+                         : nullptr;
+  ok = shot && IMG_SavePNG(shot, pngPath.c_str()) == 0;
   if (!ok) Log::Warning("cannot save the screenshot \"" + pngPath + "\": " + SDL_GetError());
   if (shot) SDL_FreeSurface(shot);
   return ok;

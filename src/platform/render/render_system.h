@@ -6,7 +6,9 @@
 // art is never stretched.
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/core/system.h"
@@ -39,6 +41,9 @@ class RenderSystem final : public System {
   void EndFrame(World& world) override;
   // Draws the current state into the back buffer without showing it.
   void Render();
+  // Draws the current state and reads it as RGBA bytes, rows top to bottom, at the drawable
+  // size; false when SDL cannot read it (the bytes are then zero).
+  bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
   // Writes the current picture as a PNG; false (and a warning) on failure.
   bool SaveScreenshot(const std::string& pngPath);
 

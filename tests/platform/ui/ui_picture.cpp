@@ -44,14 +44,7 @@ GameObject& UiPicture::Add(const Json& object, GameObject* parent) {
   return *o;
 }
 
-void UiPicture::Capture() {
-  render_->Render();
-  Vec2 size = render_->drawableSize();
-  width_ = static_cast<int>(size.x);
-  height_ = static_cast<int>(size.y);
-  pixels_.assign(static_cast<size_t>(width_ * height_ * 4), 0);
-  SDL_RenderReadPixels(render_->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(), width_ * 4);
-}
+void UiPicture::Capture() { render_->ReadPixels(pixels_, width_, height_); }
 
 Rgb UiPicture::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {-1, -1, -1};
