@@ -1,9 +1,9 @@
 #include "ui/gui_dialog_game_pause.h"
 
 #include "core/game_level_manager.h"
-#include "core/loading_scenes.h"
 #include "platform/core/codec.h"
 #include "platform/ui/image.h"
+#include "ui/level_dialog_flow.h"
 #include "ui/level_services.h"
 
 HT_DEFINE_COMPONENT(GUIDialogGamePause)
@@ -40,13 +40,9 @@ void GUIDialogGamePause::ExitPauseGame() {
   if (GameLevelManager::Instance) GameLevelManager::Instance->EventOffPauseGame();
 }
 
-void GUIDialogGamePause::EventButtonHome() {
-  if (LoadingScenes::Instance) LoadingScenes::Instance->LoadingMainMenu();
-}
+void GUIDialogGamePause::EventButtonHome() { LevelDialogFlow::GoHome(); }
 
-void GUIDialogGamePause::EventButtonResetLevel() {
-  if (LoadingScenes::Instance) LoadingScenes::Instance->LoadingLevelCurrent();
-}
+void GUIDialogGamePause::EventButtonResetLevel() { LevelDialogFlow::ReplayLevel(); }
 
 void GUIDialogGamePause::BT_SoundSFX() {
   LevelServices::SetVolumeSFX(world(), LevelServices::VolumeSFX(world()) != 0 ? 0.0f : 1.0f);
