@@ -16,7 +16,7 @@ void BoxCollider2D::SetSize(Vec2 size) {
 
 void BoxCollider2D::BuildShapes(ShapeBuilder& builder) const {
   Vec2 s = builder.scale();
-  builder.AddBox({offset_.x * s.x, offset_.y * s.y}, {size_.x * s.x * 0.5f, size_.y * s.y * 0.5f});
+  builder.AddBox(builder.Scaled(offset_), {size_.x * s.x * 0.5f, size_.y * s.y * 0.5f});
 }
 
 }  // namespace engine

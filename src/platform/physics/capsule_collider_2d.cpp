@@ -25,7 +25,7 @@ void CapsuleCollider2D::SetDirection(CapsuleDirection2D direction) {
 
 void CapsuleCollider2D::BuildShapes(ShapeBuilder& builder) const {
   Vec2 s = builder.scale();
-  Vec2 center{offset_.x * s.x, offset_.y * s.y};
+  Vec2 center = builder.Scaled(offset_);
   float across = std::fabs(size_.x * s.x);
   float along = std::fabs(size_.y * s.y);
   Vec2 axis{0, 1};

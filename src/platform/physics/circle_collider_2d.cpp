@@ -15,8 +15,7 @@ void CircleCollider2D::SetRadius(float radius) {
 }
 
 void CircleCollider2D::BuildShapes(ShapeBuilder& builder) const {
-  Vec2 s = builder.scale();
-  builder.AddCircle({offset_.x * s.x, offset_.y * s.y}, radius_ * builder.uniformScale());
+  builder.AddCircle(builder.Scaled(offset_), radius_ * builder.uniformScale());
 }
 
 }  // namespace engine

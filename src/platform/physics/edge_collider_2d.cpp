@@ -15,9 +15,9 @@ void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
 }
 
 void EdgeCollider2D::BuildShapes(ShapeBuilder& builder) const {
-  Vec2 s = builder.scale();
-  auto scaled = [&](Vec2 p) { return Vec2{(p.x + offset_.x) * s.x, (p.y + offset_.y) * s.y}; };
-  for (size_t i = 1; i < points_.size(); ++i) builder.AddEdge(scaled(points_[i - 1]), scaled(points_[i]));
+  for (size_t i = 1; i < points_.size(); ++i) {
+    builder.AddEdge(builder.Scaled(points_[i - 1] + offset_), builder.Scaled(points_[i] + offset_));
+  }
 }
 
 }  // namespace engine

@@ -18,10 +18,9 @@ void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
 
 void PolygonCollider2D::BuildShapes(ShapeBuilder& builder) const {
   if (points_.size() < 3) return;
-  Vec2 s = builder.scale();
   std::vector<Vec2> scaled;
   scaled.reserve(points_.size());
-  for (Vec2 p : points_) scaled.push_back({(p.x + offset_.x) * s.x, (p.y + offset_.y) * s.y});
+  for (Vec2 p : points_) scaled.push_back(builder.Scaled(p + offset_));
   std::vector<std::vector<Vec2>> pieces = DecomposePolygon(scaled);
   if (pieces.empty()) Log::Warning("PolygonCollider2D on " + gameObject().path() + " has no usable outline");
   for (const auto& piece : pieces) builder.AddPolygon(piece);

@@ -21,6 +21,8 @@ class ShapeBuilder final {
   // The object's world scale; colliders multiply their local geometry by it.
   Vec2 scale() const { return scale_; }
   float uniformScale() const;
+  // A point of the collider's local geometry in the object's scaled local space.
+  Vec2 Scaled(Vec2 local) const { return {local.x * scale_.x, local.y * scale_.y}; }
 
   void AddCircle(Vec2 center, float radius);
   void AddBox(Vec2 center, Vec2 halfSize);
