@@ -14,19 +14,6 @@ namespace {
 constexpr int64_t kUnusedFrames = 300;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
-SpriteImage ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-  SpriteImage img;
-  if (!surface) return img;
-  img.texture = SDL_CreateTextureFromSurface(renderer, surface);
-  if (img.texture) {
-    SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
-    img.width = surface->w;
-    img.height = surface->h;
-  }
-  SDL_FreeSurface(surface);
-  return img;
-}
-
 int WrappedAlign(int alignment) {
   if (alignment == 0) return TTF_WRAPPED_ALIGN_LEFT;
   if (alignment == 2) return TTF_WRAPPED_ALIGN_RIGHT;
@@ -74,10 +61,10 @@ void TextCache::Render(Entry& e) {
   if (!font) return;
   TTF_SetFontWrappedAlign(font, WrappedAlign(e.style.alignment));
   auto wrap = static_cast<Uint32>(std::max(0, e.style.wrapWidth));
-  e.image.fill = ToTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), kWhite, wrap));
+  e.image.fill = ToSpriteImage(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), kWhite, wrap));
   if (e.style.outlinePixels > 0) {
     TTF_SetFontOutline(font, e.style.outlinePixels);
-    e.image.outline = ToTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), kWhite, wrap));
+    e.image.outline = ToSpriteImage(renderer_, TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), kWhite, wrap));
     TTF_SetFontOutline(font, 0);
     e.image.outlinePixels = e.style.outlinePixels;
   }

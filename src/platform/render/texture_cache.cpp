@@ -20,7 +20,9 @@ bool IsSvg(const std::string& path) {
   return path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
 }
 
-SpriteImage ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+}  // namespace
+
+SpriteImage ToSpriteImage(SDL_Renderer* renderer, SDL_Surface* surface) {
   SpriteImage img;
   if (!surface) return img;
   img.texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -33,8 +35,6 @@ SpriteImage ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   SDL_FreeSurface(surface);
   return img;
 }
-
-}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const Assets& assets) : renderer_(renderer), assets_(assets) {}
 
@@ -75,7 +75,7 @@ TextureCache::Entry& TextureCache::Load(const std::string& path) {
       SDL_RWclose(rw);
     }
   } else if (problem.empty()) {
-    SpriteImage img = ToTexture(renderer_, IMG_Load(file.c_str()));
+    SpriteImage img = ToSpriteImage(renderer_, IMG_Load(file.c_str()));
     if (img.texture) {
       e.naturalWidth = img.width;
       e.naturalHeight = img.height;
@@ -95,7 +95,7 @@ SpriteImage TextureCache::Rasterise(const Entry& e, int longer) {
   int w = aspect >= 1 ? longer : std::max(1, static_cast<int>(std::lround(static_cast<float>(longer) * aspect)));
   int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(longer) / aspect))) : longer;
   SDL_RWops* rw = SDL_RWFromConstMem(e.svgText.data(), static_cast<int>(e.svgText.size()));
-  SpriteImage img = ToTexture(renderer_, IMG_LoadSizedSVG_RW(rw, w, h));
+  SpriteImage img = ToSpriteImage(renderer_, IMG_LoadSizedSVG_RW(rw, w, h));
   SDL_RWclose(rw);
   ++rasterisations_;
   return img;

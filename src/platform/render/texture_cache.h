@@ -12,6 +12,7 @@
 #include "platform/core/math.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -22,6 +23,9 @@ struct SpriteImage {
   int width = 0;
   int height = 0;
 };
+
+// A blended, linearly scaled texture of `surface`, which it frees; empty when either is missing.
+SpriteImage ToSpriteImage(SDL_Renderer* renderer, SDL_Surface* surface);
 
 class TextureCache final {
  public:
