@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/world.h"
+#include "platform/render/camera.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ void DrawList::Visit(GameObject& o) {
       world_.push_back({d->worldSortingOrder(), o.transform().position3().z, o.id(), static_cast<uint32_t>(i), d, c});
     } else if (auto* s = dynamic_cast<ScreenLayer*>(c)) {
       screens_.push_back({s->screenSortingOrder(), static_cast<uint32_t>(screens_.size()), s});
+    } else if (!camera_) {
+      camera_ = dynamic_cast<Camera*>(c);
     }
   }
   for (size_t i = 0; i < o.children().size(); ++i) Visit(*o.children()[i]);
@@ -24,6 +27,7 @@ void DrawList::Visit(GameObject& o) {
 void DrawList::Collect(World& world) {
   world_.clear();
   screens_.clear();
+  camera_ = nullptr;
   for (size_t i = 0; i < world.persistentScene().roots().size(); ++i) Visit(*world.persistentScene().roots()[i]);
   for (const auto& s : world.openScenes()) {
     for (size_t i = 0; i < s->roots().size(); ++i) Visit(*s->roots()[i]);

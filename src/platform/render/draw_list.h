@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Camera;
 class Component;
 class GameObject;
 class World;
@@ -33,12 +34,16 @@ class DrawList final {
   void Collect(World& world);
   const std::vector<WorldItem>& world() const { return world_; }
   const std::vector<ScreenItem>& screens() const { return screens_; }
+  // The first active camera in hierarchy order, found in the same pass (what Camera::main
+  // returns); null when there is none.
+  Camera* camera() const { return camera_; }
 
  private:
   void Visit(GameObject& object);
 
   std::vector<WorldItem> world_;
   std::vector<ScreenItem> screens_;
+  Camera* camera_ = nullptr;
 };
 
 }  // namespace engine

@@ -82,9 +82,9 @@ void RenderSystem::Render() {
   Vec2 pixels = drawableSize();
   if (pixels.x <= 0 || pixels.y <= 0) return;  // minimised
   painter_->BeginFrame(pixels, world_.project().referenceResolution());
-  Camera* camera = Camera::main(world_);
-  painter_->Clear(camera ? camera->backgroundColor() : Color{0, 0, 0, 1});
   drawList_.Collect(world_);
+  Camera* camera = drawList_.camera();
+  painter_->Clear(camera ? camera->backgroundColor() : Color{0, 0, 0, 1});
   WorldView view = MakeWorldView(camera, pixels);
   for (const DrawList::WorldItem& item : drawList_.world()) item.drawable->DrawWorld(*painter_, view);
   for (const DrawList::ScreenItem& item : drawList_.screens()) item.layer->DrawScreen(*painter_);

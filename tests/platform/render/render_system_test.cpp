@@ -67,6 +67,27 @@ TEST(Screenshot, WritesThePictureAsAPng) {
   std::filesystem::remove(file);
 }
 
+// The picture is cleared with the first camera that is on, in hierarchy order: a disabled
+// camera and one on an inactive object are passed over, and a later one is not used.
+TEST(MainCamera, TheFirstActiveCameraClearsThePicture) {
+  Picture p(HEROTRIO_TEST_DATA, 320, 180);
+  auto camera = [](const char* color) { return Json{{"type", "Camera"}, {"backgroundColor", color}}; };
+  Json off = camera("#FF0000");
+  off["enabled"] = false;
+  p.Add({{"name", "Off"}, {"components", {off}}});
+  p.Add({{"name", "Hidden"}, {"active", false}, {"components", {camera("#00FF00")}}});
+  GameObject& holder = p.Add({{"name", "Holder"}});
+  GameObject& on = p.Add({{"name", "On"}, {"components", {camera("#204060")}}}, &holder);
+  p.Add({{"name", "Later"}, {"components", {camera("#FFFFFF")}}});
+  p.Frame();
+  EXPECT_EQ(Camera::main(p.world()), on.GetComponent<Camera>());
+  p.Capture();
+  EXPECT_TRUE(Near(p.At(10, 10), {32, 64, 96}, 0));
+  on.SetActive(false);
+  p.Capture();
+  EXPECT_TRUE(Near(p.At(10, 10), {255, 255, 255}, 0));
+}
+
 TEST(Screenshot, AnUnwritablePathFailsWithAWarning) {
   Picture p(HEROTRIO_TEST_DATA, 320, 180);
   EXPECT_FALSE(p.render().SaveScreenshot("/nonexistent-folder/shot.png"));
