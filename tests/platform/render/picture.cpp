@@ -39,19 +39,6 @@ GameObject& Picture::Add(const Json& object, GameObject* parent) {
 
 void Picture::Capture() { render_->ReadPixels(pixels_, width_, height_); }
 
-Rgb Picture::At(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {-1, -1, -1};
-  const uint8_t* p = &pixels_[static_cast<size_t>((y * width_ + x) * 4)];
-  return {p[0], p[1], p[2]};
-}
-
-::testing::AssertionResult Near(Rgb a, Rgb e, int tolerance) {
-  if (std::abs(a.r - e.r) <= tolerance && std::abs(a.g - e.g) <= tolerance && std::abs(a.b - e.b) <= tolerance) {
-    return ::testing::AssertionSuccess();
-  }
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "got (%d, %d, %d), expected (%d, %d, %d)", a.r, a.g, a.b, e.r, e.g, e.b);
-  return ::testing::AssertionFailure() << buf;
-}
+Rgb Picture::At(int x, int y) const { return PixelAt(pixels_, width_, height_, x, y); }
 
 }  // namespace engine::test

@@ -11,13 +11,10 @@
 
 #include "platform/core/json.h"
 #include "platform/core/world.h"
+#include "pixels.h"
 #include "platform/render/render_system.h"
 
 namespace engine::test {
-
-struct Rgb {
-  int r, g, b;
-};
 
 class Picture {
  public:
@@ -42,7 +39,5 @@ class Picture {
 };
 
 Project TestProject();
-// "(r, g, b)" when within `tolerance` of each channel, else the pixel's own value.
-::testing::AssertionResult Near(Rgb actual, Rgb expected, int tolerance = 12);
 
 }  // namespace engine::test

@@ -11,13 +11,10 @@
 
 #include "platform/core/json.h"
 #include "platform/core/world.h"
+#include "../render/pixels.h"
 #include "platform/render/render_system.h"
 
 namespace engine::test {
-
-struct Rgb {
-  int r, g, b;
-};
 
 class UiPicture {
  public:
@@ -40,7 +37,5 @@ class UiPicture {
   int width_ = 0;
   int height_ = 0;
 };
-
-::testing::AssertionResult Near(Rgb actual, Rgb expected, int tolerance = 12);
 
 }  // namespace engine::test
