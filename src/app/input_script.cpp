@@ -1,6 +1,7 @@
 #include "app/input_script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -9,11 +10,80 @@
 namespace app {
 namespace {
 
+// Script times are plain decimal seconds ("12", "0.25", ".5"): no sign, exponent, hex, inf or
+// nan, so every time a script can hold is finite and orders the commands.
+bool IsDecimalSeconds(const std::string& s) {
+  size_t digits = 0;
+  bool point = false;
+  for (char ch : s) {
+    if (ch == '.' && !point) {
+      point = true;
+    } else if (ch >= '0' && ch <= '9') {
+      ++digits;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0;
+}
+
+// Length of the UTF-8 sequence starting at s[i], 0 when it is not well formed (overlong forms,
+// surrogates and code points past U+10FFFF included).
+size_t Utf8SequenceLength(const std::string& s, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char b0 = byte(i);
+  if (b0 < 0x80) return 1;
+  size_t n = 0;
+  unsigned lo = 0x80, hi = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    n = 2;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    n = 3;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    n = 4;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
+  for (size_t k = 2; k < n; ++k) {
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  }
+  return n;
+}
+
+// What is wrong with a line's characters, or empty: the trace and the error line echo a
+// script's text, so it must be valid UTF-8 without control characters.
+std::string BadCharacters(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    if (b < 0x20 && b != '\t') return "holds a control character";
+    if (b == 0x7F) return "holds a control character";
+    const size_t n = Utf8SequenceLength(s, i);
+    if (n == 0) return "is not valid UTF-8";
+    i += n;
+  }
+  return {};
+}
+
 std::string Trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r");
   if (b == std::string::npos) return {};
   size_t e = s.find_last_not_of(" \t\r");
   return s.substr(b, e - b + 1);
+}
+
+// Long words are cut in error lines so that one bad line stays one readable line.
+std::string Shorten(const std::string& s) {
+  constexpr size_t kMax = 40;
+  if (s.size() <= kMax) return s;
+  size_t cut = kMax;
+  while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+  return s.substr(0, cut) + "...";
 }
 
 }  // namespace
@@ -25,17 +95,19 @@ std::vector<ScriptCommand> ParseInputScript(const std::string& text, const std::
   int lineNo = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
-    std::string line = Trim(raw.substr(0, raw.find('#')));
-    if (line.empty()) continue;
     auto fail = [&](const std::string& what) {
       throw engine::LoadError(file, "line " + std::to_string(lineNo), what);
     };
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (std::string bad = BadCharacters(raw); !bad.empty()) fail("the line " + bad);
+    std::string line = Trim(raw.substr(0, raw.find('#')));
+    if (line.empty()) continue;
     std::istringstream words(line);
     std::string timeText, verb;
     words >> timeText >> verb;
-    char* end = nullptr;
-    double t = std::strtod(timeText.c_str(), &end);
-    if (timeText.empty() || *end != '\0' || t < 0) fail("expected a time in seconds, got \"" + timeText + "\"");
+    if (!IsDecimalSeconds(timeText)) fail("expected a time in decimal seconds, got \"" + Shorten(timeText) + "\"");
+    const double t = std::strtod(timeText.c_str(), nullptr);
+    if (!std::isfinite(t)) fail("the time \"" + Shorten(timeText) + "\" is too large");
     std::string rest;
     std::getline(words, rest);
     rest = Trim(rest);
@@ -51,7 +123,7 @@ std::vector<ScriptCommand> ParseInputScript(const std::string& text, const std::
     else if (verb == "key-up") c.kind = ScriptCommand::Kind::KeyUp;
     else if (verb == "focus") c.kind = ScriptCommand::Kind::Focus;
     else if (verb == "quit") c.kind = ScriptCommand::Kind::Quit;
-    else fail("unknown command \"" + verb + "\"");
+    else fail("unknown command \"" + Shorten(verb) + "\"");
     if (c.kind == ScriptCommand::Kind::Focus) {
       if (rest != "true" && rest != "false") fail("focus takes true or false");
       c.focus = rest == "true";
