@@ -1,20 +1,18 @@
 // The frame-cost goal on real levels, played headless by their solution and by a seeded random
 // script: the whole frame (game logic, engine and physics) against the time the same run spends
 // inside b2World::Step, frames per second of real time, and heap allocations per frame once the
-// level runs with input. Heap allocations are counted by replacing the global operator new.
+// level runs with input.
 //
 //   bench_goal [Google Benchmark flags]
 //   bench_goal --write-script FILE [SEED]   writes the random script of that seed and exits
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <new>
 #include <random>
 #include <sstream>
 #include <string>
@@ -28,22 +26,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics_system.h"
 #include "platform/store/key_value_store.h"
-
-// The counting operator new below hands out malloc memory that the matching delete frees;
-// GCC cannot see that they match once it inlines them into library code.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/counting_new.h"
 
 namespace {
 
@@ -121,7 +104,7 @@ void BM_Goal(benchmark::State& state, const std::string& level, Play play) {
 
   // The machine is shared: a frame the thread was switched out in is left out of the times
   // (allocations count them all).
-  const long allocsBefore = gAllocations.load();
+  const long allocsBefore = AllocationCount();
   double frameNs = 0, stepNs = 0;
   long clean = 0;
   long switches = ContextSwitches();
@@ -140,7 +123,7 @@ void BM_Goal(benchmark::State& state, const std::string& level, Play play) {
     stepNs += static_cast<double>(inStep.count());
     ++clean;
   }
-  const long allocs = gAllocations.load() - allocsBefore;
+  const long allocs = AllocationCount() - allocsBefore;
 
   const double frames = static_cast<double>(state.iterations());
   const double frameUs = clean ? frameNs / 1e3 / static_cast<double>(clean) : 0;

@@ -15,10 +15,10 @@ trap 'rm -f "$out"' EXIT
 taskset -c "$core" "$build/bench/bench_goal" --benchmark_repetitions="$reps" \
   --benchmark_report_aggregates_only=true --benchmark_format=json >"$out"
 python3 - "$out" <<'PY'
-import json, sys
+import json, re, sys
 runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"]
 print(f"{'run':<22}{'frame us':>10}{'box2d us':>10}{'frame/box2d':>13}{'fps':>9}{'allocs/frame':>14}")
 for b in runs:
-    print(f"{b['run_name']:<22}{b['frame_us']:>10.1f}{b['box2d_us']:>10.1f}{b['frame/box2d']:>13.2f}"
+    print(f"{re.sub(r'/iterations:[0-9]+', '', b['run_name']):<22}{b['frame_us']:>10.1f}{b['box2d_us']:>10.1f}{b['frame/box2d']:>13.2f}"
           f"{b['fps']:>9.0f}{b['allocs/frame']:>14.2f}")
 PY
