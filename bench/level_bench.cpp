@@ -3,29 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "app/game_setup.h"
 #include "app/script_player.h"
 #include "platform/core/world.h"
 #include "platform/store/key_value_store.h"
-
-// Counting allocations replaces the global operator new; GCC cannot see that the pair matches.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/counting_new.h"
 
 namespace {
 
@@ -43,7 +25,7 @@ void BM_LevelFrame(benchmark::State& state) {
     player.RunDue(t);
     world->Tick(dt);
   }
-  long before = g_allocations.load();
+  long before = AllocationCount();
   long frames = 0;
   for (auto _ : state) {
     player.RunDue(t);
@@ -52,7 +34,7 @@ void BM_LevelFrame(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames) : 0;
+      frames ? static_cast<double>(AllocationCount() - before) / static_cast<double>(frames) : 0;
 }
 // 400 frames: from 3 s into the level to well before its finish at about 17 s.
 BENCHMARK(BM_LevelFrame)->Iterations(400)->Unit(benchmark::kMicrosecond);

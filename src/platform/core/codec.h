@@ -413,6 +413,7 @@ TypeInfo BuildTypeInfo(const char* name) {
   info.name = name;
   info.cppType = &typeid(T);
   info.contactCalls = ContactCallsOf<T>();
+  info.stepCalls = StepCallsOf<T>();
   if constexpr (!std::is_same_v<T, Base>) info.base = &Base::StaticType();
   if constexpr (Creatable && !std::is_abstract_v<T>) {
     info.factory = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };

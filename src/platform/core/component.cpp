@@ -22,11 +22,12 @@ void Component::Describe(TypeBuilder<Component>& t) { t.Field("enabled", &Compon
 
 Component::~Component() = default;
 
-uint8_t Component::LearnContactCalls() const {
+void Component::LearnCalls() const {
   const TypeInfo& type = Type();
   // A class without a description of its own may override what its described base does not.
-  contactCalls_ = type.cppType && *type.cppType == typeid(*this) ? type.contactCalls : contact_call::kAll;
-  return contactCalls_;
+  const bool described = type.cppType && *type.cppType == typeid(*this);
+  contactCalls_ = described ? type.contactCalls : contact_call::kAll;
+  stepCalls_ = described ? type.stepCalls : step_call::kAll;
 }
 
 Transform& Component::transform() const { return object_->transform(); }

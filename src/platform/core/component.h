@@ -44,7 +44,15 @@ class Component : public std::enable_shared_from_this<Component> {
   bool isActiveAndEnabled() const { return active_; }
   bool started() const { return started_; }
   // The contact calls (contact_call bits) this component's class overrides.
-  uint8_t contactCalls() const { return contactCalls_ != kUnknownCalls ? contactCalls_ : LearnContactCalls(); }
+  uint8_t contactCalls() const {
+    if (contactCalls_ == kUnknownCalls) LearnCalls();
+    return contactCalls_;
+  }
+  // The frame steps (step_call bits) this component's class overrides.
+  uint8_t stepCalls() const {
+    if (stepCalls_ == kUnknownCalls) LearnCalls();
+    return stepCalls_;
+  }
   // True once the component or its object has been removed (or is being removed).
   bool destroyed() const { return destroyed_; }
 
@@ -84,7 +92,7 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class SceneBuilder;
 
   static constexpr uint8_t kUnknownCalls = 0x80;
-  uint8_t LearnContactCalls() const;
+  void LearnCalls() const;
 
   GameObject* object_ = nullptr;  // the owning object; outlives the component
   bool enabled_ = true;
@@ -94,27 +102,41 @@ class Component : public std::enable_shared_from_this<Component> {
   bool destroyed_ = false;
   bool startQueued_ = false;
   mutable uint8_t contactCalls_ = kUnknownCalls;  // learnt from the class on first use
+  mutable uint8_t stepCalls_ = kUnknownCalls;
 };
 
-// Which contact calls `T` overrides. One it may not name (a private override) counts too.
+// Sets `Bit` in `calls` when `T` overrides `Name`. One it may not name (a private override)
+// counts too.
+#define HT_OVERRIDE_BIT(Name, Bit)                                                              \
+  if constexpr (!requires { &T::Name; }) {                                                     \
+    calls |= Bit;                                                                              \
+  } else if constexpr (!std::is_same_v<decltype(&T::Name), decltype(&Component::Name)>) {      \
+    calls |= Bit;                                                                              \
+  }
+
+// Which contact calls `T` overrides.
 template <class T>
 constexpr uint8_t ContactCallsOf() {
   uint8_t calls = 0;
-#define HT_CONTACT_CALL(Name, Bit)                                                              \
-  if constexpr (!requires { &T::Name; }) {                                                     \
-    calls |= contact_call::Bit;                                                                \
-  } else if constexpr (!std::is_same_v<decltype(&T::Name), decltype(&Component::Name)>) {      \
-    calls |= contact_call::Bit;                                                                \
-  }
-  HT_CONTACT_CALL(OnTriggerEnter2D, kTriggerEnter)
-  HT_CONTACT_CALL(OnTriggerStay2D, kTriggerStay)
-  HT_CONTACT_CALL(OnTriggerExit2D, kTriggerExit)
-  HT_CONTACT_CALL(OnCollisionEnter2D, kCollisionEnter)
-  HT_CONTACT_CALL(OnCollisionStay2D, kCollisionStay)
-  HT_CONTACT_CALL(OnCollisionExit2D, kCollisionExit)
-#undef HT_CONTACT_CALL
+  HT_OVERRIDE_BIT(OnTriggerEnter2D, contact_call::kTriggerEnter)
+  HT_OVERRIDE_BIT(OnTriggerStay2D, contact_call::kTriggerStay)
+  HT_OVERRIDE_BIT(OnTriggerExit2D, contact_call::kTriggerExit)
+  HT_OVERRIDE_BIT(OnCollisionEnter2D, contact_call::kCollisionEnter)
+  HT_OVERRIDE_BIT(OnCollisionStay2D, contact_call::kCollisionStay)
+  HT_OVERRIDE_BIT(OnCollisionExit2D, contact_call::kCollisionExit)
   return calls;
 }
+
+// Which frame steps `T` overrides.
+template <class T>
+constexpr uint8_t StepCallsOf() {
+  uint8_t calls = 0;
+  HT_OVERRIDE_BIT(Update, step_call::kUpdate)
+  HT_OVERRIDE_BIT(FixedUpdate, step_call::kFixedUpdate)
+  HT_OVERRIDE_BIT(LateUpdate, step_call::kLateUpdate)
+  return calls;
+}
+#undef HT_OVERRIDE_BIT
 
 }  // namespace engine
 

@@ -58,14 +58,25 @@ inline constexpr uint8_t kCollisionExit = 1u << 5;
 inline constexpr uint8_t kAll = 0x3F;
 }  // namespace contact_call
 
+// The per-frame steps of a component, one bit each: the frame loop calls only the components
+// whose class overrides a step.
+namespace step_call {
+inline constexpr uint8_t kUpdate = 1u << 0;
+inline constexpr uint8_t kFixedUpdate = 1u << 1;
+inline constexpr uint8_t kLateUpdate = 1u << 2;
+inline constexpr uint8_t kAll = 0x07;
+}  // namespace step_call
+
 class TypeInfo final {
  public:
   std::string name;
   const TypeInfo* base = nullptr;
-  // The C++ class described, and which contact calls it overrides (contact_call bits), so
-  // that contacts skip the components that ignore them. All of them when not known.
+  // The C++ class described, and which contact calls and frame steps it overrides
+  // (contact_call and step_call bits), so that contacts and the frame loop skip the components
+  // that ignore them. All of them when not known.
   const std::type_info* cppType = nullptr;
   uint8_t contactCalls = contact_call::kAll;
+  uint8_t stepCalls = step_call::kAll;
   std::function<std::shared_ptr<Component>()> factory;  // empty for abstract classes
   std::vector<FieldInfo> fields;                        // this class's own fields
   std::vector<FieldInfo> statics;                       // static fields, shown in the dump

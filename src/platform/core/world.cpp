@@ -16,6 +16,7 @@ World::World(Project project, Assets assets)
   persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", true);
   time_.fixedDeltaTime = project_.physicsStep();
   components_.reserve(1024);
+  for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) list->reserve(512);
   pendingStart_.reserve(256);
 }
 
@@ -43,10 +44,10 @@ void World::Tick(float unscaledDt) {
   RunFixedSteps(capped);
   time_.deltaTime = capped * time_.timeScale;
   time_.time += time_.deltaTime;
-  RunComponents(&Component::Update);
+  RunComponents(updaters_, &Component::Update);
   scheduler_.Resume(time_);
   for (auto& s : systems_) s->AfterUpdate(*this);
-  RunComponents(&Component::LateUpdate);
+  RunComponents(lateUpdaters_, &Component::LateUpdate);
   ProcessDestroyQueue();
   ProcessSceneRequests();
   for (auto& s : systems_) s->EndFrame(*this);
@@ -76,7 +77,7 @@ void World::RunFixedSteps(float cappedDt) {
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
     time_.fixedTime += step;
-    RunComponents(&Component::FixedUpdate);
+    RunComponents(fixedUpdaters_, &Component::FixedUpdate);
     for (auto& s : systems_) s->PhysicsStep(*this, time_.fixedDeltaTime);
     time_.inFixedStep = false;
   }
@@ -84,11 +85,11 @@ void World::RunFixedSteps(float cappedDt) {
   if (steps == time_.maxStepsPerFrame && fixedAccumulator_ >= step) fixedAccumulator_ = 0;
 }
 
-void World::RunComponents(void (Component::*step)()) {
+void World::RunComponents(const std::vector<Component*>& list, void (Component::*step)()) {
   // Components added during the pass wait for the next frame.
-  const size_t count = components_.size();
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (!c || !c->active_ || !c->started_ || c->destroyed_) continue;
     (c->*step)();
   }
@@ -96,7 +97,14 @@ void World::RunComponents(void (Component::*step)()) {
 
 // ---- lifecycle --------------------------------------------------------------------------
 
-void World::ComponentAwoken(Component& c) { components_.push_back(&c); }
+void World::ComponentAwoken(Component& c) {
+  components_.push_back(&c);
+  // Kept in awake order like the full list; being active is checked as each step runs.
+  const uint8_t steps = c.stepCalls();
+  if (steps & step_call::kUpdate) updaters_.push_back(&c);
+  if (steps & step_call::kFixedUpdate) fixedUpdaters_.push_back(&c);
+  if (steps & step_call::kLateUpdate) lateUpdaters_.push_back(&c);
+}
 
 void World::ComponentBecameActive(Component& c) {
   GameObject& o = *c.object_;
@@ -313,9 +321,9 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::CompactComponents() {
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](Component* c) { return c->destroyed_; }),
-                    components_.end());
+  for (auto* list : {&components_, &updaters_, &fixedUpdaters_, &lateUpdaters_}) {
+    std::erase_if(*list, [](Component* c) { return c->destroyed_; });
+  }
   for (Component*& c : pendingStart_) {
     if (c && c->destroyed_) c = nullptr;
   }

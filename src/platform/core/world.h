@@ -158,7 +158,7 @@ class World final {
  private:
   void RunStarts();
   void RunFixedSteps(float cappedDt);
-  void RunComponents(void (Component::*step)());
+  void RunComponents(const std::vector<Component*>& list, void (Component::*step)());
   void ProcessDestroyQueue();
   void ProcessSceneRequests();
   void AdvanceAsyncLoad();
@@ -184,6 +184,10 @@ class World final {
   std::vector<std::unique_ptr<Scene>> scenes_;
 
   std::vector<Component*> components_;  // awoken components, in creation order
+  // The awoken components whose class overrides each frame step, in the same order.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<Component*> pendingStart_;
   std::vector<std::shared_ptr<GameObject>> destroyQueue_;
   std::vector<std::shared_ptr<Component>> destroyComponentQueue_;

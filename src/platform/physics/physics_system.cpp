@@ -108,7 +108,9 @@ void PhysicsSystem::ScenesUnloading(World&) { tracker_->SetSilent(true); }
 void PhysicsSystem::PhysicsStep(World&, float dt) {
   tracker_->SetSilent(false);
   BeginStep(dt);
+  const auto stepStart = std::chrono::steady_clock::now();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
+  box2dStepTime_ += std::chrono::steady_clock::now() - stepStart;
   FinishMoves();
   WriteBackPoses();
   tracker_->Update(*world_, engine_.project(), liveColliders_);

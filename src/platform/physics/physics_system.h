@@ -7,6 +7,7 @@
 // loading scenes:
 //   world.AddSystem(std::make_unique<PhysicsSystem>(world));
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -82,6 +83,8 @@ class PhysicsSystem final : public System {
   size_t contactCount() const;
   // The Box2D world underneath (benchmarks, debug drawing).
   b2World& box2d() { return *world_; }
+  // Real time spent inside b2World::Step so far (benchmarks weigh the frame against it).
+  std::chrono::nanoseconds box2dStepTime() const { return box2dStepTime_; }
 
  private:
   friend class Collider2D;
@@ -144,6 +147,7 @@ class PhysicsSystem final : public System {
   const GameObject* writingBack_ = nullptr;
   uint32_t nextSerial_ = 1;
   bool queriesHitTriggers_ = true;
+  std::chrono::nanoseconds box2dStepTime_{0};
 };
 
 }  // namespace engine
