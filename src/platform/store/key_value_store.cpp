@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <exception>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -15,13 +16,17 @@ namespace {
 
 constexpr const char* kMemory = ":memory:";
 
-constexpr std::array<const char*, 6> kQueries = {
+constexpr std::array<const char*, 9> kQueries = {
     "SELECT value FROM kv WHERE key = ?1",
     "SELECT 1 FROM kv WHERE key = ?1",
     "INSERT INTO kv(key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
     "DELETE FROM kv WHERE key = ?1",
     "DELETE FROM kv",
     "SELECT key, value FROM kv ORDER BY key",
+    // IMMEDIATE takes the write lock at once, so a batch never fails half-way on a busy file.
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
 };
 
 // Resets a prepared statement when a call is done with it, so no read transaction stays open
@@ -218,6 +223,33 @@ std::vector<KeyValueStore::Entry> KeyValueStore::All() const {
 void KeyValueStore::Execute(sqlite3_stmt* statement, int rc, std::string_view what, std::string_view key) {
   if (rc == SQLITE_OK) rc = sqlite3_step(statement);
   if (rc != SQLITE_DONE) LogFailure(what, key);
+  if (writeObserver_) writeObserver_(key);
+}
+
+KeyValueStore::Batch::Batch(KeyValueStore& store) : store_(store), exceptions_(std::uncaught_exceptions()) {
+  store_.BeginBatch();
+}
+
+KeyValueStore::Batch::~Batch() { store_.EndBatch(std::uncaught_exceptions() == exceptions_); }
+
+void KeyValueStore::BeginBatch() {
+  if (batchDepth_++ > 0) return;
+  StatementUse use(queries_[kBegin].get());
+  int rc = use.get() ? sqlite3_step(use.get()) : SQLITE_MISUSE;
+  batchOpen_ = rc == SQLITE_DONE;
+  // Without a transaction the writes still go, one by one, as they did before batches.
+  if (!batchOpen_) LogFailure("begin a batch", {});
+}
+
+void KeyValueStore::EndBatch(bool commit) {
+  if (--batchDepth_ > 0 || !batchOpen_) return;
+  batchOpen_ = false;
+  StatementUse use(queries_[commit ? kCommit : kRollback].get());
+  int rc = use.get() ? sqlite3_step(use.get()) : SQLITE_MISUSE;
+  if (rc == SQLITE_DONE) return;
+  LogFailure(commit ? "commit a batch" : "roll back a batch", {});
+  // A failed COMMIT may leave the transaction open; end it so later writes are not held in it.
+  if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void KeyValueStore::LogFailure(std::string_view what, std::string_view key) const {

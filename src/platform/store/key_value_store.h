@@ -3,7 +3,9 @@
 //
 // One SQLite file, in WAL mode with synchronous=FULL: every Set, DeleteKey and DeleteAll is its
 // own transaction and is on disk when the call returns, so a crash or a kill loses nothing that
-// was reported written and never leaves a half-written store.
+// was reported written and never leaves a half-written store. Values that change together (a
+// city and the gold that bought it) are written in one Batch: a kill leaves either every value
+// of the batch as before or every one as after.
 //
 // A key holds an integer (the game's int32, kept as 64-bit) or a float (the game's 32-bit float,
 // kept as a REAL) at a time; setting the other kind replaces it. Reading across kinds converts,
@@ -28,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +64,25 @@ class KeyValueStore final {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // Groups the writes made while it lives into one transaction, on disk when the outermost
+  // batch ends. Batches nest; only the outermost one commits. A batch left by an exception
+  // rolls back, so a half-done change is never saved.
+  class Batch final {
+   public:
+    explicit Batch(KeyValueStore& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    KeyValueStore& store_;
+    int exceptions_;
+  };
+
+  // Called after every write a batch or a single call makes, before it commits: tests use it
+  // to stop the process between two writes of a batch.
+  void SetWriteObserver(std::function<void(std::string_view key)> observer) { writeObserver_ = std::move(observer); }
+
   // Every entry, sorted by key (byte order), for the state dump.
   std::vector<Entry> All() const;
 
@@ -70,7 +92,7 @@ class KeyValueStore final {
   bool persistent() const { return persistent_; }
 
  private:
-  enum Query { kGet, kHas, kSet, kDelete, kDeleteAll, kAll, kQueryCount };
+  enum Query { kGet, kHas, kSet, kDelete, kDeleteAll, kAll, kBegin, kCommit, kRollback, kQueryCount };
 
   KeyValueStore(std::string path, bool persistent, store::DatabasePtr db);
   bool PrepareQueries();
@@ -79,12 +101,17 @@ class KeyValueStore final {
   // Steps a bound statement unless binding failed (rc), logging any failure.
   void Execute(sqlite3_stmt* statement, int rc, std::string_view what, std::string_view key);
   void LogFailure(std::string_view what, std::string_view key) const;
+  void BeginBatch();
+  void EndBatch(bool commit);
 
   std::string path_;
   bool persistent_;
   store::DatabasePtr db_;
   // Prepared once; destroyed before db_ (declared after it).
   std::array<store::StatementPtr, kQueryCount> queries_;
+  int batchDepth_ = 0;
+  bool batchOpen_ = false;  // the outermost batch's transaction began
+  std::function<void(std::string_view)> writeObserver_;
 };
 
 }  // namespace engine
