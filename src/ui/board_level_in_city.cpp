@@ -2,6 +2,7 @@
 
 #include "platform/core/codec.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "ui/level_in_city.h"
 
 HT_DEFINE_COMPONENT(BoardLevelInCity)
@@ -25,3 +26,13 @@ void BoardLevelInCity::Awake() {
 }
 
 void BoardLevelInCity::ShowLevelCity() { gameObject().SetActive(true); }
+
+bool BoardLevelInCity::HoldsAPlayableLevel() const {
+  std::vector<LevelInCity*> levels;
+  gameObject().GetComponentsInChildren(levels, true);
+  const auto& scenes = world().project().scenes();
+  for (const LevelInCity* level : levels) {
+    if (scenes.contains(level->GetNameLevel())) return true;
+  }
+  return false;
+}

@@ -15,6 +15,9 @@ class BoardLevelInCity final : public engine::Component {
 
   const std::vector<std::string>& listNameLevelInCity() const { return _listNameLevelInCity; }
   void ShowLevelCity();
+  // True when one of its level buttons names a scene of the project. Read from the buttons
+  // themselves: a board is only created once it is first shown.
+  bool HoldsAPlayableLevel() const;
 
   void Awake() override;
 

@@ -4,6 +4,7 @@
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
 #include "platform/store/store_service.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/board_level_in_city.h"
 #include "ui/display_show_buy_city.h"
@@ -20,6 +21,9 @@ void City_Selection_Map::Describe(engine::TypeBuilder<City_Selection_Map>& t) {
       .Field("_displayShowBuyCity", &City_Selection_Map::_displayShowBuyCity)
       .Field("_nameCity", &City_Selection_Map::_nameCity)
       .Field("_isUnlockCity", &City_Selection_Map::_isUnlockCity)
+      .Field("_objComingSoon", &City_Selection_Map::_objComingSoon)
+      .Field("_colorComingSoon", &City_Selection_Map::_colorComingSoon)
+      .Field("_isComingSoon", &City_Selection_Map::_isComingSoon)
       .Method("EventBTPlayCity", &City_Selection_Map::EventBTPlayCity)
       .Method("UnlockCity", &City_Selection_Map::UnlockCity);
 }
@@ -27,22 +31,36 @@ void City_Selection_Map::Describe(engine::TypeBuilder<City_Selection_Map>& t) {
 void City_Selection_Map::Awake() {
   _nameCity = std::string(nameCity) + std::to_string(_indexCity);
   if (_isUnlockStart) engine::StoreOf(world()).SetInt(_nameCity, 1);
+  if (const engine::Image* picture = gameObject().GetComponent<engine::Image>()) _colorOpen = picture->color();
 }
 
 void City_Selection_Map::OnEnable() {
   _isUnlockCity = engine::StoreOf(world()).GetInt(_nameCity, 0) != 0;
-  ShowLock(!_isUnlockCity);
+  // Derived from the level data, so the map cannot offer a city that holds nothing to play.
+  const BoardLevelInCity* board = _boardLevelInCity.get();
+  _isComingSoon = !board || !board->HoldsAPlayableLevel();
+  ShowLock(_isComingSoon || !_isUnlockCity);
+  ShowComingSoon(_isComingSoon);
 }
 
 void City_Selection_Map::ShowLock(bool locked) {
   if (engine::GameObject* lock = _imageUnlock.get()) lock->SetActive(locked);
   if (engine::Text* price = _textGold.get()) {
-    if (locked) price->SetText(std::to_string(_goldUnlock));
-    price->gameObject().SetActive(locked);
+    const bool forSale = locked && !_isComingSoon;
+    if (forSale) price->SetText(std::to_string(_goldUnlock));
+    price->gameObject().SetActive(forSale);
+  }
+}
+
+void City_Selection_Map::ShowComingSoon(bool soon) {
+  if (engine::GameObject* label = _objComingSoon.get()) label->SetActive(soon);
+  if (engine::Image* picture = gameObject().GetComponent<engine::Image>()) {
+    picture->SetColor(soon ? _colorComingSoon : _colorOpen);
   }
 }
 
 void City_Selection_Map::EventBTPlayCity() {
+  if (_isComingSoon) return;
   if (_isUnlockCity) {
     if (BoardLevelInCity* board = _boardLevelInCity.get()) board->ShowLevelCity();
     return;
@@ -57,7 +75,7 @@ void City_Selection_Map::EventBTPlayCity() {
 
 void City_Selection_Map::UnlockCity(int32_t _goldUnlock) {
   GameContain* wallet = GameContain::Instance;
-  if (!wallet || !wallet->CheckGold(_goldUnlock)) return;
+  if (_isComingSoon || !wallet || !wallet->CheckGold(_goldUnlock)) return;
   wallet->LossGold(_goldUnlock);
   engine::StoreOf(world()).SetInt(_nameCity, 1);
   // The payment goes to disk with the unlock: a run ended before the next save must not

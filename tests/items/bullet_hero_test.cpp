@@ -8,12 +8,12 @@
 
 #include "core/game_interfaces.h"
 #include "core/game_manager.h"
-#include "hero_test_support.h"
 #include "items/bullet_effect_hero.h"
 #include "items/bullet_hero.h"
 #include "items/pool_bullet_hero.h"
 #include "platform/core/codec.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/hero_world.h"
 
 namespace hero_test {
 

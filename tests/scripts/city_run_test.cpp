@@ -1,6 +1,6 @@
 // The whole first city in one run of the real binary, as a player goes through it: menu, world
 // map, both levels by their solutions with an interstitial after each, home, and the next city
-// open on the map. Each stage's timing is read from a run of the script so far, so the script
+// unlocked on the map, where it shows as coming soon while it holds no level. Each stage's timing is read from a run of the script so far, so the script
 // follows the levels when their layout changes.
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ double NthStatus(const GameRun& r, const std::string& to, int n) {
   return -1;
 }
 
-TEST(CityRun, BothLevelsFromTheMenuThenCityTwoOpensWithoutPaying) {
+TEST(CityRun, BothLevelsFromTheMenuThenCityTwoUnlocksWithoutPaying) {
   GameRun direct = Play("direct", "--scene 'Level 1-1' --seconds 1.5");
   const double ownStart = direct.StatusTime("Playing");
   ASSERT_GT(ownStart, 0);
@@ -91,9 +91,10 @@ TEST(CityRun, BothLevelsFromTheMenuThenCityTwoOpensWithoutPaying) {
   EXPECT_EQ(saved.value("City_2", 0), 1);
   EXPECT_FALSE(saved.contains("City_3"));
   EXPECT_EQ(saved.value("gold", 0), 0) << "city 2 was paid for";
-  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_2/Lock"));
+  // Pressed, it offers neither its empty board nor a sale.
+  EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_2/ComingSoon"));
   EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/BuyDialog"));
-  EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/Board_2"));
+  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/Board_2"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Saved progress through the real binary and its store file: a finished level seen on the
-// world map of the next run, cities bought or refused, and the reset.
+// world map of the next run, cities bought or refused, a city coming soon, and the reset.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "game_run.h"
+#include "support/menu_scene.h"
 
 namespace flow {
 namespace {
@@ -38,6 +39,11 @@ void ExpectLevelButton(const Json& dump, const std::string& scene, int stars) {
 
 std::string Text(const Json& dump, const std::string& path) {
   return Component(dump, path, "Text")["text"].get<std::string>();
+}
+
+// The menu with a level on city 2's board: the shipped map has no city for sale that holds one.
+std::string MenuWithCityTwoLevel() {
+  return "--scene-file " + Quote(WriteMenuWithLevels(Tmp("menu_city_2.json"), {{2, "Level 1-2"}}));
 }
 
 std::string FreshStore(const std::string& name) {
@@ -80,13 +86,13 @@ TEST(Progress, FinishingTheCitysLastLevelOpensCityTwoOnTheMap) {
   EXPECT_TRUE(Shown(level.dump, "/UI/GUIDialogGameFinish"));
   EXPECT_FALSE(Shown(level.dump, "/UI/GUIDialogGameFinish/Panel/Next")) << "a next level offered after the city's last";
 
-  GameRun map = Play("city2", "--scene 'Menu Game' --seconds 1 --input " + Quote(Data("open_city_2.txt")) + store);
+  GameRun map = Play("city2", MenuWithCityTwoLevel() + " --seconds 1 --input " + Quote(Data("open_city_2.txt")) + store);
   ASSERT_EQ(map.status, 0) << map.err;
   EXPECT_FALSE(Shown(map.dump, "/Canvas/WorldMap/MapArea/City_2/Lock"));
   EXPECT_FALSE(Shown(map.dump, "/Canvas/WorldMap/MapArea/City_2/Price"));
   EXPECT_FALSE(Shown(map.dump, kBuyDialog));
   EXPECT_TRUE(Shown(map.dump, "/Canvas/WorldMap/Board_2"));
-  EXPECT_TRUE(Component(map.dump, "/Canvas/WorldMap/Board_2/Level_Level_2-1", "LevelInCity")["_isUnlook"].get<bool>());
+  EXPECT_TRUE(Component(map.dump, "/Canvas/WorldMap/Board_2/Level_Level_1-2", "LevelInCity")["_isUnlook"].get<bool>());
 }
 
 struct MapCase {
@@ -126,7 +132,7 @@ TEST(Progress, CityTwoIsBoughtWithEnoughGoldAndRefusedWithout) {
   for (const BuyCase& tc : cases) {
     SCOPED_TRACE("gold " + std::to_string(tc.gold));
     const std::string store = " --store " + Quote(FreshStore("buy.sqlite"));
-    GameRun r = Play("buy", "--scene 'Menu Game' --seconds 1.5 --input " + Quote(Data("buy_city_2.txt")) +
+    GameRun r = Play("buy", MenuWithCityTwoLevel() + " --seconds 1.5 --input " + Quote(Data("buy_city_2.txt")) +
                                 " --store-set gold=" + std::to_string(tc.gold) + store);
     ASSERT_EQ(r.status, 0) << r.err;
     const Json& saved = r.dump["store"];
@@ -143,11 +149,29 @@ TEST(Progress, CityTwoIsBoughtWithEnoughGoldAndRefusedWithout) {
       EXPECT_EQ(Text(r.dump, std::string(kBuyDialog) + "/Shortage/Message"), "You do not have enough 1000 gold!");
     }
 
-    GameRun next = Play("buy_next", "--scene 'Menu Game' --seconds 1 --input " + Quote(Data("open_map.txt")) + store);
+    GameRun next = Play("buy_next", MenuWithCityTwoLevel() + " --seconds 1 --input " + Quote(Data("open_map.txt")) + store);
     ASSERT_EQ(next.status, 0) << next.err;
     EXPECT_EQ(Shown(next.dump, "/Canvas/WorldMap/MapArea/City_2/Lock"), !tc.bought);
     EXPECT_EQ(Text(next.dump, kGoldLabel), std::to_string(tc.goldAfter));
   }
+}
+
+// The shipped map: city 3 holds no level. Pressed with gold enough, then "yes" pressed where the
+// dialog's button would be, it is neither sold nor opened.
+TEST(Progress, ACityComingSoonIsNotSold) {
+  GameRun r = Play("soon", "--scene 'Menu Game' --seconds 1.5 --input " + Quote(Data("buy_city_3.txt")) +
+                               " --store-set gold=5000");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Json& saved = r.dump["store"];
+  EXPECT_FALSE(saved.contains("City_3"));
+  EXPECT_EQ(saved.value("gold", 0), 5000);
+  EXPECT_EQ(Text(r.dump, kGoldLabel), "5000");
+  EXPECT_FALSE(Shown(r.dump, kBuyDialog));
+  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/Board_3"));
+  EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_3/Lock"));
+  EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_3/ComingSoon"));
+  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_3/Price"));
+  EXPECT_TRUE(Component(r.dump, "/Canvas/WorldMap/MapArea/City_3", "City_Selection_Map")["_isComingSoon"].get<bool>());
 }
 
 // ---- reset -------------------------------------------------------------------------------
@@ -164,7 +188,8 @@ TEST(Progress, ResetConfirmedErasesTheProgressAndRefusedKeepsIt) {
   const ResetCase cases[] = {{"reset_yes.txt", true}, {"reset_no.txt", false}};
   for (const ResetCase& tc : cases) {
     SCOPED_TRACE(tc.script);
-    GameRun r = Play("reset", "--scene 'Menu Game' --seconds 1.6 --input " + Quote(Data(tc.script)) + progress);
+    // City 2 holds a level until the reset rebuilds the shipped menu, whose city 2 is locked too.
+    GameRun r = Play("reset", MenuWithCityTwoLevel() + " --seconds 1.6 --input " + Quote(Data(tc.script)) + progress);
     ASSERT_EQ(r.status, 0) << r.err;
     // A reset rebuilds the menu.
     EXPECT_EQ(r.Scenes().size(), tc.erased ? 2u : 1u);

@@ -1,9 +1,10 @@
 // The world map drawn from the stored progress: which cities and levels are open, the stars
-// earned, the locks and prices, and starting a level.
+// earned, the locks and prices, starting a level, and cities that hold no level yet.
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "core/loading_scenes.h"
 #include "menu_world.h"
@@ -32,6 +33,8 @@ struct MapCase {
 };
 
 const std::string kLevelPath = std::string(kBoard1) + "/Level_Level_1-";
+// The shipped map has no city for sale that holds a level: city 2 gets one.
+const gametest::BoardLevels kCityTwoLevel = {{2, "Level 1-2"}};
 
 LevelLook LookOf(MenuWorld& w, const std::string& path) {
   LevelLook look{w.Active(path + "/Lock"), 0};
@@ -55,7 +58,7 @@ TEST(WorldMap, ShowsTheStoredProgress) {
     SCOPED_TRACE(c.name);
     MenuWorld w;
     for (const auto& [key, value] : c.stored) w.store().SetInt(key, value);
-    w.LoadMenu();
+    w.LoadMenuWithLevels(kCityTwoLevel);
     w.Tap("play");
     ASSERT_TRUE(w.Active(kMap));
     const std::string city1 = std::string(kMap) + "/MapArea/City_1", city2 = std::string(kMap) + "/MapArea/City_2";
@@ -128,14 +131,14 @@ TEST(WorldMap, AnOpenCityOpensItsBoardAndTheMapShowsTheGold) {
   MenuWorld w;
   w.store().SetInt("gold", 345);
   w.store().SetInt("City_2", 1);
-  w.LoadMenu();
+  w.LoadMenuWithLevels(kCityTwoLevel);
   w.Tap("play");
   EXPECT_EQ(w.Get<engine::Text>(std::string(kMap) + "/GoldCounter/Gold").text(), "345");
   w.Tap("city-2");
   EXPECT_TRUE(w.Active("/Canvas/WorldMap/Board_2"));
   EXPECT_FALSE(w.Active(kBuyDialog));
   // Its first level is open from the start.
-  EXPECT_FALSE(w.Active("/Canvas/WorldMap/Board_2/Level_Level_2-1/Lock"));
+  EXPECT_FALSE(w.Active("/Canvas/WorldMap/Board_2/Level_Level_1-2/Lock"));
 }
 
 TEST(WorldMap, ReopeningTheMapClosesTheBoardLeftOpen) {
@@ -165,6 +168,45 @@ TEST(LevelBoard, ListsItsLevelsInOrderAndReportsOneWithoutAName) {
   EXPECT_EQ(board.listNameLevelInCity(), (std::vector<std::string>{"Level A", "Level C"}));
   EXPECT_TRUE(log.Contains("Nameless Kiem tra lai ten Level", engine::LogLevel::Error));
   EXPECT_FALSE(w.Get<LevelInCity>("/Board/Nameless").isUnlook());
+}
+
+// A city is coming soon when its board names no scene of the project: locked, no price, its
+// label shown and its picture dimmed. A city whose board holds a level looks as before.
+TEST(WorldMap, ACityWhoseBoardNamesNoSceneIsComingSoon) {
+  struct Case {
+    const char* name;
+    gametest::BoardLevels added;
+    std::vector<int> soon, notSoon;
+  };
+  const Case cases[] = {
+      {"shipped map", {}, {2, 3, 4, 5, 6}, {1}},
+      {"city 2 holds a level", kCityTwoLevel, {3, 4, 5, 6}, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuWorld w;
+    w.store().SetInt("City_4", 1);  // stored unlocked does not make a city playable
+    if (c.added.empty()) {
+      w.LoadMenu();
+    } else {
+      w.LoadMenuWithLevels(c.added);
+    }
+    w.Tap("play");
+    for (const bool soon : {true, false}) {
+      for (const int city : soon ? c.soon : c.notSoon) {
+        SCOPED_TRACE(city);
+        const std::string path = std::string(kMap) + "/MapArea/City_" + std::to_string(city);
+        EXPECT_EQ(w.Get<City_Selection_Map>(path).isComingSoon(), soon);
+        EXPECT_EQ(w.Active(path + "/ComingSoon"), soon);
+        EXPECT_EQ(w.Get<engine::Image>(path).color() == kEarned, !soon) << "the picture is dimmed only when soon";
+        if (soon) {
+          EXPECT_TRUE(w.Active(path + "/Lock"));
+          EXPECT_FALSE(w.Active(path + "/Price"));
+        }
+      }
+    }
+    EXPECT_EQ(w.Active(std::string(kMap) + "/MapArea/City_2/Price"), !c.added.empty()) << "city 2 for sale";
+  }
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "heroes/character_hero_green.h"
 #include "heroes/character_hero_red.h"
 #include "heroes/player_manager.h"
-#include "hero_test_support.h"
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/hero_world.h"
 
 namespace hero_test {
 namespace {

@@ -1,4 +1,5 @@
-// Buying a locked city with gold through the confirmation dialog.
+// Buying a locked city with gold through the confirmation dialog, on a map whose cities 2 and 3
+// hold a level; and a city coming soon, which is not for sale.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,13 @@ namespace menu_test {
 namespace {
 
 const std::string kCity2 = std::string(kMap) + "/MapArea/City_2";
+const gametest::BoardLevels kForSale = {{2, "Level 1-2"}, {3, "Level 1-1"}};
 
 class BuyCity : public testing::Test {
  protected:
   void Open(int gold) {
     w.store().SetInt("gold", gold);
-    w.LoadMenu();
+    w.LoadMenuWithLevels(kForSale);
     w.Tap("play");
   }
   MenuWorld w;
@@ -42,7 +44,7 @@ TEST_F(BuyCity, YesBuysWithEnoughGoldAndIsRefusedWithout) {
     SCOPED_TRACE(c.gold);
     MenuWorld m;
     m.store().SetInt("gold", c.gold);
-    m.LoadMenu();
+    m.LoadMenuWithLevels(kForSale);
     m.Tap("play");
     m.Tap("city-2");
     m.Tap("yes");
@@ -105,6 +107,27 @@ TEST_F(BuyCity, WhileTheDialogIsOpenTheMapBehindTakesNoInput) {
   EXPECT_TRUE(w.Active(kMap));
   w.Key("Escape");
   EXPECT_FALSE(w.Active(kMap));
+}
+
+// The shipped map: every city but the first holds no level yet. Tapping one, even stored as
+// unlocked, opens neither its board nor the buy dialog, and no gold is taken.
+TEST(ComingSoonCity, IsNeitherSoldNorOpened) {
+  for (const bool stored : {false, true}) {
+    SCOPED_TRACE(stored ? "stored unlocked" : "locked");
+    MenuWorld w;
+    w.store().SetInt("gold", 5000);
+    if (stored) w.store().SetInt("City_3", 1);
+    w.LoadMenu();
+    w.Tap("play");
+    w.Tap("city-3");
+    EXPECT_FALSE(w.Active(kBuyDialog));
+    EXPECT_FALSE(w.Active("/Canvas/WorldMap/Board_3"));
+    // Asked by name, as a script could, it still sells nothing.
+    w.Get<City_Selection_Map>(std::string(kMap) + "/MapArea/City_3").UnlockCity(2000);
+    EXPECT_EQ(GameContain::Instance->GetGold(), 5000);
+    EXPECT_EQ(w.store().GetInt("City_3", 0), stored ? 1 : 0);
+    EXPECT_TRUE(w.Active(kMap));
+  }
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <set>
 
 #include "core/game_level_manager.h"
-#include "heroes/carried_power_ups.h"
-#include "platform/core/codec.h"
 #include "core/game_manager.h"
+#include "heroes/carried_power_ups.h"
 #include "heroes/player_manager.h"
-#include "hero_test_support.h"
+#include "platform/core/codec.h"
+#include "support/hero_world.h"
 
 namespace hero_test {
 

@@ -7,10 +7,10 @@
 
 #include "core/game_manager.h"
 #include "heroes/player_manager.h"
-#include "hero_test_support.h"
 #include "platform/render/sprite_renderer.h"
 #include "services/back_ground_effect.h"
 #include "services/water_scrolling_effect.h"
+#include "support/hero_world.h"
 
 namespace hero_test {
 namespace {

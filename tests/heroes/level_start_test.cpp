@@ -7,9 +7,9 @@
 #include "core/game_manager.h"
 #include "heroes/character_hero_base.h"
 #include "heroes/player_manager.h"
-#include "hero_test_support.h"
 #include "platform/anim/animation_system.h"
 #include "services/camera_game_level.h"
+#include "support/hero_world.h"
 
 namespace hero_test {
 namespace {

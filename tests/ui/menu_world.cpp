@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/store/store_service.h"
 #include "services/admob_manager.h"
+#include "support/game_run.h"
 
 namespace menu_test {
 
@@ -36,6 +37,11 @@ MenuWorld::~MenuWorld() {
 
 void MenuWorld::LoadMenu() {
   world->LoadSceneNow("Menu Game");
+  Frames(1);
+}
+
+void MenuWorld::LoadMenuWithLevels(const gametest::BoardLevels& levels) {
+  world->LoadScenePathNow(gametest::WriteMenuWithLevels(gametest::Tmp("menu_game.json"), levels));
   Frames(1);
 }
 

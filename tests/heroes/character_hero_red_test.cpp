@@ -9,10 +9,10 @@
 #include "core/game_contain.h"
 #include "core/game_manager.h"
 #include "heroes/character_hero_red.h"
-#include "hero_test_support.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/hero_world.h"
 
 namespace hero_test {
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/input/input_system.h"
 #include "platform/store/key_value_store.h"
 #include "services/scripted_ads_sdk.h"
+#include "support/menu_scene.h"
 
 namespace menu_test {
 
@@ -22,6 +23,8 @@ class MenuWorld {
   MenuWorld& operator=(const MenuWorld&) = delete;
 
   void LoadMenu();
+  // The menu with these levels added to city boards (see support/menu_scene.h).
+  void LoadMenuWithLevels(const gametest::BoardLevels& levels);
   void Frames(int n = 1);
   // A touch on the control, then one frame.
   void Tap(const std::string& control);

@@ -1,4 +1,4 @@
-#include "hero_test_support.h"
+#include "support/hero_world.h"
 
 #include <algorithm>
 

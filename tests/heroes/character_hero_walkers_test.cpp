@@ -12,12 +12,12 @@
 #include "heroes/character_collision.h"
 #include "heroes/character_hero_blue.h"
 #include "heroes/character_hero_green.h"
-#include "hero_test_support.h"
 #include "platform/core/codec.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/capsule_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/hero_world.h"
 
 namespace hero_test {
 
