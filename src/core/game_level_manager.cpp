@@ -7,6 +7,7 @@
 #include "heroes/player_manager.h"
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
+#include "platform/store/store_service.h"
 
 HT_DEFINE_COMPONENT(GameLevelManager)
 
@@ -176,9 +177,12 @@ void GameLevelManager::GameFinish() {
   if (GameManager::gameStatus == Status::GameFinish) return;
   GameManager::ChangeStatusGame(Status::GameFinish);
   _eventFinishGame.Invoke();
-  if (LoadingScenes::Instance) LoadingScenes::Instance->UnlockNextLevel(_numberStarCurrent);
-  // Stars are on disk now; the gold of the same run goes with them.
-  SaveWallet();
+  {
+    // The stars, the level or city they open and the run's gold are saved together.
+    engine::KeyValueStore::Batch batch(engine::StoreOf(world()));
+    if (LoadingScenes::Instance) LoadingScenes::Instance->UnlockNextLevel(_numberStarCurrent);
+    SaveWallet();
+  }
   HideAllGUI();
   StartCoroutine(WaitGameFinish(kTimeWaitFinish));
 }

@@ -76,11 +76,15 @@ void City_Selection_Map::EventBTPlayCity() {
 void City_Selection_Map::UnlockCity(int32_t _goldUnlock) {
   GameContain* wallet = GameContain::Instance;
   if (_isComingSoon || !wallet || !wallet->CheckGold(_goldUnlock)) return;
-  wallet->LossGold(_goldUnlock);
-  engine::StoreOf(world()).SetInt(_nameCity, 1);
-  // The payment goes to disk with the unlock: a run ended before the next save must not
-  // keep the city and the gold both.
-  wallet->SaveData();
+  // The unlock and the payment are saved in one batch: a run ended at any moment keeps
+  // either the city and the smaller wallet, or neither.
+  engine::KeyValueStore& store = engine::StoreOf(world());
+  {
+    engine::KeyValueStore::Batch batch(store);
+    wallet->LossGold(_goldUnlock);
+    store.SetInt(_nameCity, 1);
+    wallet->SaveData();
+  }
   _isUnlockCity = true;
   ShowLock(false);
 }
