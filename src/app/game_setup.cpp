@@ -3,61 +3,28 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/core/load_error.h"
-#include "platform/core/world.h"
-#include "platform/store/key_value_store.h"
-#include "platform/store/store_service.h"
-
-// Each part registers its own classes; a part not built yet is simply left out.
-#if __has_include("platform/physics/physics_types.h")
-#include "platform/physics/physics_system.h"
-#include "platform/physics/physics_types.h"
-#define HT_WITH_PHYSICS 1
-#endif
-#if __has_include("platform/render/render_types.h")
-#include "platform/render/render_types.h"
-#define HT_WITH_RENDER 1
-#endif
-#if __has_include("platform/ui/ui_types.h")
-#include "platform/ui/ui_types.h"
-#define HT_WITH_UI 1
-#endif
-#if __has_include("platform/input/input_types.h")
-#include "platform/input/input_system.h"
-#include "platform/input/input_types.h"
-#define HT_WITH_INPUT 1
-#endif
-#if __has_include("platform/audio/audio_types.h")
-#include "platform/audio/audio_system.h"
-#include "platform/audio/audio_types.h"
-#define HT_WITH_AUDIO 1
-#endif
-#if __has_include("platform/anim/anim_types.h")
+#include "core/register_core_types.h"
+#include "heroes/register_hero_types.h"
+#include "items/register_item_types.h"
+#include "level/register_level_types.h"
 #include "platform/anim/anim_types.h"
 #include "platform/anim/animation_system.h"
-#define HT_WITH_ANIM 1
-#endif
-#if __has_include("core/register_core_types.h")
-#include "core/register_core_types.h"
-#define HT_WITH_GAME_CORE 1
-#endif
-#if __has_include("heroes/register_hero_types.h")
-#include "heroes/register_hero_types.h"
-#define HT_WITH_HEROES 1
-#endif
-#if __has_include("ui/register_ui_level_types.h")
-#include "ui/register_ui_level_types.h"
-#define HT_WITH_UI_LEVEL 1
-#endif
-#if __has_include("ui/register_menu_types.h")
-#include "ui/register_menu_types.h"
-#define HT_WITH_MENU 1
-#endif
-#if __has_include("services/register_service_types.h")
+#include "platform/audio/audio_system.h"
+#include "platform/audio/audio_types.h"
+#include "platform/core/load_error.h"
+#include "platform/core/world.h"
+#include "platform/input/input_system.h"
+#include "platform/input/input_types.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/physics_types.h"
+#include "platform/render/render_types.h"
+#include "platform/store/key_value_store.h"
+#include "platform/store/store_service.h"
+#include "platform/ui/ui_types.h"
 #include "services/admob_manager.h"
 #include "services/register_service_types.h"
-#define HT_WITH_SERVICES 1
-#endif
+#include "ui/register_menu_types.h"
+#include "ui/register_ui_level_types.h"
 
 namespace app {
 
@@ -98,40 +65,22 @@ void ApplyStoreSettings(engine::KeyValueStore& store, const std::vector<std::str
 
 void RegisterAllTypes(engine::World& world) {
   engine::TypeRegistry& types = world.types();
-#ifdef HT_WITH_PHYSICS
   engine::RegisterPhysicsTypes(types);
-#endif
-#ifdef HT_WITH_RENDER
   engine::RegisterRenderTypes(types);
-#endif
-#ifdef HT_WITH_UI
   engine::RegisterUiTypes(types);
-#endif
-#ifdef HT_WITH_INPUT
   engine::RegisterInputTypes(types);
-#endif
-#ifdef HT_WITH_AUDIO
   engine::RegisterAudioTypes(types);
-#endif
-#ifdef HT_WITH_ANIM
   engine::RegisterAnimTypes(types);
-#endif
-#ifdef HT_WITH_GAME_CORE
+  // Each folder registers its own classes, lowest layer first, except the services: the state
+  // dump lists the classes' statics in registration order and has always had the
+  // advertising statics after the screens', so the services come last to keep dumps alike.
   RegisterGameCoreTypes(types);
-#endif
-#ifdef HT_WITH_HEROES
+  RegisterItemTypes(types);
   RegisterHeroTypes(types);
-#endif
-#ifdef HT_WITH_UI_LEVEL
+  RegisterLevelTypes(types);
   RegisterUiLevelTypes(types);
-#endif
-#ifdef HT_WITH_MENU
   RegisterMenuTypes(types);
-#endif
-#ifdef HT_WITH_SERVICES
   RegisterServiceTypes(types);
-#endif
-  (void)types;
 }
 
 std::unique_ptr<engine::World> CreateWorld(const SetupOptions& options, std::unique_ptr<engine::KeyValueStore> store) {
@@ -146,22 +95,12 @@ std::unique_ptr<engine::World> CreateWorld(const SetupOptions& options, std::uni
   world->AddSystem(std::make_unique<engine::StoreService>(std::move(store)));
   // Input first (frame start), animation before rendering; the window is added by the
   // windowed runner on top of these.
-#ifdef HT_WITH_INPUT
   world->AddSystem(std::make_unique<engine::InputSystem>(*world));
-#endif
-#ifdef HT_WITH_PHYSICS
   world->AddSystem(std::make_unique<engine::PhysicsSystem>(*world));
-#endif
-#ifdef HT_WITH_ANIM
   world->AddSystem(std::make_unique<engine::AnimationSystem>());
-#endif
-#ifdef HT_WITH_AUDIO
   world->AddSystem(std::make_unique<engine::AudioSystem>(*world, options.headless));
-#endif
   RegisterAllTypes(*world);
-#ifdef HT_WITH_SERVICES
   AdmobManager::defaultFillRate = static_cast<float>(options.adsFill);
-#endif
   return world;
 }
 

@@ -4,7 +4,7 @@
 #include "core/game_manager.h"
 #include "core/level_screens.h"
 #include "core/loading_scenes.h"
-#include "heroes/player_manager.h"
+#include "core/player_roster.h"
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
 #include "platform/store/store_service.h"
@@ -56,9 +56,9 @@ engine::Coroutine GameLevelManager::StartLevel() {
 void GameLevelManager::ResetGame() {
   _numberStarCurrent = 0;
   EventOnPlayingGame();
-  if (PlayerManager::Instance) {
-    PlayerManager::Instance->ResetAllHero();
-    PlayerManager::Instance->AddEventSelectionHero();
+  if (IPlayerRoster* roster = IPlayerRoster::Instance) {
+    roster->ResetAllHero();
+    roster->AddEventSelectionHero();
   }
   _eventPlayingGame.Invoke();
   PressHeroStart();

@@ -1,10 +1,10 @@
 #include "core/game_manager.h"
 
 #include "core/game_contain.h"
+#include "core/game_sound.h"
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
 #include "platform/store/store_service.h"
-#include "services/sound_game_manager.h"
 
 HT_DEFINE_COMPONENT(GameManager)
 
@@ -54,7 +54,7 @@ void GameManager::ResetGame() {
 
 void GameManager::SaveData() {
   if (GameContain::Instance) GameContain::Instance->SaveData();
-  if (SoundGameManager::Instance) SoundGameManager::Instance->SaveDataSound();
+  if (IGameSound::Instance) IGameSound::Instance->SaveDataSound();
 }
 
 // A copy waiting for its removal must not save over the instance.

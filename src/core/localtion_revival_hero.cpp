@@ -2,7 +2,7 @@
 
 #include "core/enum.h"
 #include "core/game_manager.h"
-#include "heroes/player_manager.h"
+#include "core/player_roster.h"
 #include "platform/core/codec.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"
@@ -16,7 +16,7 @@ void LocaltionRevivalHero::OnTriggerEnter2D(engine::Collider2D& other) { TouchZo
 void LocaltionRevivalHero::TouchZone(engine::GameObject& other) {
   if (GameManager::gameStatus != Enum::GameStatus::Playing) return;
   // Only a touchable hero takes the point; a shielded one leaves it for a later pass.
-  if (!PlayerManager::CheckObjectPlayer(&other)) return;
-  if (PlayerManager::Instance) PlayerManager::Instance->UpdateLocaltionRevival(transform().position());
+  if (!IsPlayerObject(&other)) return;
+  if (IPlayerRoster::Instance) IPlayerRoster::Instance->UpdateLocaltionRevival(transform().position());
   gameObject().SetActive(false);
 }

@@ -6,10 +6,10 @@
 
 #include "core/game_contain.h"
 #include "core/game_interfaces.h"
+#include "core/game_playing.h"
 #include "core/layer_manager.h"
 #include "heroes/carried_power_ups.h"
 #include "heroes/hero_probes.h"
-#include "heroes/game_playing.h"
 #include "heroes/hero_screens.h"
 #include "heroes/player_manager.h"
 #include "items/bullet_hero.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/game_interfaces.h"
-#include "heroes/game_playing.h"
+#include "core/game_playing.h"
 #include "heroes/hero_probes.h"
 #include "items/bullet_hero.h"
 #include "items/pool_bullet_hero.h"

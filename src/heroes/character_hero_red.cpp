@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/game_interfaces.h"
+#include "core/game_playing.h"
 #include "core/layer_manager.h"
-#include "heroes/game_playing.h"
 #include "items/bullet_hero.h"
 #include "items/pool_bullet_hero.h"
 #include "platform/core/codec.h"

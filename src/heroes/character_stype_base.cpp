@@ -1,6 +1,6 @@
 #include "heroes/character_stype_base.h"
 
-#include "heroes/game_playing.h"
+#include "core/game_playing.h"
 #include "platform/core/codec.h"
 
 HT_DEFINE_ABSTRACT_COMPONENT(CharacterStypeBase)

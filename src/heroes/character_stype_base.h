@@ -6,10 +6,11 @@
 #include "core/game_interfaces.h"
 #include "heroes/data_hp_hero.h"
 #include "core/listener_list.h"
+#include "core/player_roster.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
-class CharacterStypeBase : public engine::Component, public ITakeDamage {
+class CharacterStypeBase : public engine::Component, public ITakeDamage, public IPlayerHero {
   HT_COMPONENT(CharacterStypeBase, engine::Component)
 
  public:

@@ -63,12 +63,14 @@ void PlayerManager::Describe(engine::TypeBuilder<PlayerManager>& t) {
 
 void PlayerManager::Awake() {
   Instance = this;
+  IPlayerRoster::Instance = this;
   _stypeHeroCurrent = Enum::PlayerStype::Null;
   _stypeHeroNext = Enum::PlayerStype::Null;
 }
 
 void PlayerManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (IPlayerRoster::Instance == this) IPlayerRoster::Instance = nullptr;
 }
 
 void PlayerManager::Start() {
@@ -337,10 +339,7 @@ void PlayerManager::ResetActionHero(Enum::PlayerStype _hero) {
 
 void PlayerManager::UpdateLocaltionRevival(engine::Vec2 _localtion) { _localtionRevival = _localtion; }
 
-bool PlayerManager::CheckObjectPlayer(const engine::GameObject* obj) {
-  return obj && !obj->destroyed() && obj->layer() == LayerManager::layerPlayer &&
-         obj->GetComponent<CharacterStypeBase>() != nullptr;
-}
+bool PlayerManager::CheckObjectPlayer(const engine::GameObject* obj) { return IsPlayerObject(obj); }
 
 Enum::PlayerStype PlayerManager::StypeHero(const engine::GameObject* obj) {
   if (!obj || obj->destroyed()) return Enum::PlayerStype::Null;

@@ -8,6 +8,7 @@
 
 #include "core/enum.h"
 #include "core/listener_list.h"
+#include "core/player_roster.h"
 #include "heroes/carried_power_ups.h"
 #include "heroes/data_hp_hero.h"
 #include "platform/core/component.h"
@@ -20,7 +21,7 @@ class BoxCollider2D;
 }
 class CharacterStypeBase;
 
-class PlayerManager final : public engine::Component {
+class PlayerManager final : public engine::Component, public IPlayerRoster {
   HT_COMPONENT(PlayerManager, engine::Component)
 
  public:
@@ -33,8 +34,8 @@ class PlayerManager final : public engine::Component {
   // The current level's roster; null outside a level.
   static PlayerManager* Instance;
 
-  void ResetAllHero();
-  void AddEventSelectionHero();
+  void ResetAllHero() override;
+  void AddEventSelectionHero() override;
   void ChangeStypePlayer(Enum::PlayerStype _stypeHero);
   void NextChangeStypeHero();
   void HeroDie(Enum::PlayerStype _hero);
@@ -47,12 +48,12 @@ class PlayerManager final : public engine::Component {
   void AddEventHpHero(const engine::Component& owner, HpAction _action);
   void RemoveEventHpHero(const engine::Component& owner);
   void ResetActionHero(Enum::PlayerStype _hero);
-  void UpdateLocaltionRevival(engine::Vec2 _localtion);
+  void UpdateLocaltionRevival(engine::Vec2 _localtion) override;
   static bool CheckObjectPlayer(const engine::GameObject* obj);
   static Enum::PlayerStype StypeHero(const engine::GameObject* obj);
   static Enum::PlayerStype StypeHeroCurrent();
   engine::GameObject* GetHeroCurrent() const;
-  engine::Vec2 GetLocalPlayer() const;
+  engine::Vec2 GetLocalPlayer() const override;
   void PlussBullet(int _bullet);
   static bool CheckHeroEnergy() { return true; }
   void SetLocalPlayer(engine::Vec2 _local, bool _isResetPhysical);

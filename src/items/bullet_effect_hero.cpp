@@ -3,7 +3,7 @@
 #include <span>
 
 #include "core/game_interfaces.h"
-#include "heroes/game_playing.h"
+#include "core/game_playing.h"
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider_2d.h"

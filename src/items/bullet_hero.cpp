@@ -1,9 +1,9 @@
 #include "items/bullet_hero.h"
 
 #include "core/game_interfaces.h"
+#include "core/game_playing.h"
 #include "core/layer_manager.h"
-#include "heroes/game_playing.h"
-#include "heroes/player_manager.h"
+#include "core/player_roster.h"
 #include "items/bullet_effect_hero.h"
 #include "items/pool_bullet_hero.h"
 #include "platform/anim/animator.h"
@@ -71,7 +71,7 @@ void BulletHeroBase::OnTriggerEnter2D(engine::Collider2D& other) {
   // A bullet that has already stopped in this step hits nothing more.
   if (!gameObject().activeInHierarchy()) return;
   engine::GameObject& target = other.gameObject();
-  if (PlayerManager::CheckObjectPlayer(&target)) return;
+  if (IsPlayerObject(&target)) return;
   if (ITakeDamage* victim = target.GetComponent<ITakeDamage>()) {
     victim->TakeDamage(Enum::SourceDamage::BulletPlayer, &gameObject(), engine::Vec2{0, 0},
                        _propertyBullet.damageBullet, false);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/game_manager.h"
-#include "heroes/player_manager.h"
+#include "core/player_roster.h"
 #include "platform/core/codec.h"
 
 HT_DEFINE_COMPONENT(BackGroundEffect)
@@ -22,7 +22,7 @@ void BackGroundEffect::Start() { _localEntry = transform().position(); }
 void BackGroundEffect::FixedUpdate() {
   Enum::GameStatus s = GameManager::gameStatus;
   if (s != Enum::GameStatus::Storyline && s != Enum::GameStatus::Playing && s != Enum::GameStatus::Result) return;
-  PlayerManager* roster = PlayerManager::Instance;
+  IPlayerRoster* roster = IPlayerRoster::Instance;
   if (!roster || _rangeView == 0) return;
   engine::Vec2 hero = roster->GetLocalPlayer();
   distanceX = hero.x - _localEntry.x;

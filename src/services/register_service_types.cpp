@@ -2,11 +2,14 @@
 
 #include "platform/core/type_info.h"
 #include "services/admob_manager.h"
+#include "services/back_ground_effect.h"
+#include "services/camera_game_level.h"
 #include "services/house_ad_overlay.h"
 #include "services/sound_bg_2d.h"
 #include "services/sound_game_manager.h"
 #include "services/sound_sfx_2d.h"
 #include "services/sound_sfx_3d.h"
+#include "services/water_scrolling_effect.h"
 
 void RegisterServiceTypes(engine::TypeRegistry& types) {
   types.Add<SoundGameManager>();
@@ -15,4 +18,7 @@ void RegisterServiceTypes(engine::TypeRegistry& types) {
   types.Add<SoundSFX3D>();
   types.Add<AdmobManager>();
   types.Add<HouseAdOverlay>();
+  types.Add<CameraGameLevel>();
+  types.Add<BackGroundEffect>();
+  types.Add<WaterScrollingEffect>();
 }

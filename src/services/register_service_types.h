@@ -1,5 +1,6 @@
 #pragma once
-// The sound and advertising component classes, by name, for level data.
+// The sound, advertising and level camera component classes (the camera with its background
+// layers), by name, for level data.
 
 namespace engine {
 class TypeRegistry;

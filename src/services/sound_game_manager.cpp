@@ -27,6 +27,7 @@ void SoundGameManager::Awake() {
     return;
   }
   Instance = this;
+  IGameSound::Instance = this;
   world().DontDestroyOnLoad(gameObject());
   engine::AudioSource* source = gameObject().AddComponent<engine::AudioSource>();
   source->SetPlayOnAwake(false);
@@ -39,6 +40,7 @@ void SoundGameManager::Awake() {
 
 void SoundGameManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (IGameSound::Instance == this) IGameSound::Instance = nullptr;
 }
 
 void SoundGameManager::AddListener(ListenerVector& list, const engine::Component& owner, VolumeListener fn,

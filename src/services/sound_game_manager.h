@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/game_sound.h"
 #include "platform/core/asset_refs.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
@@ -16,7 +17,7 @@ namespace engine {
 class AudioSource;
 }
 
-class SoundGameManager final : public engine::Component {
+class SoundGameManager final : public engine::Component, public IGameSound {
   HT_COMPONENT(SoundGameManager, engine::Component)
 
  public:
@@ -41,7 +42,7 @@ class SoundGameManager final : public engine::Component {
   void PlayerSoundSFX2D(const engine::AudioClip& _audioClip);
   void PlayerSoundBG2D(const engine::AudioClip& _audioClip);
   void StopSoundBG2D();
-  void SaveDataSound();
+  void SaveDataSound() override;
 
   // The shared player; null on a copy that removes itself.
   engine::AudioSource* audioSource() const { return _audioSource.get(); }

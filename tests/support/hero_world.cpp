@@ -10,6 +10,8 @@
 #include "heroes/character_hero_red.h"
 #include "heroes/player_manager.h"
 #include "heroes/register_hero_types.h"
+#include "items/register_item_types.h"
+#include "level/register_level_types.h"
 #include "services/register_service_types.h"
 #include "platform/core/codec.h"
 #include "platform/core/log.h"
@@ -53,7 +55,9 @@ HeroWorldTest::HeroWorldTest() {
   engine::RegisterRenderTypes(world->types());
   engine::RegisterAnimTypes(world->types());
   RegisterGameCoreTypes(world->types());
+  RegisterItemTypes(world->types());
   RegisterHeroTypes(world->types());
+  RegisterLevelTypes(world->types());
   RegisterServiceTypes(world->types());
   physics = world->AddSystem(std::make_unique<engine::PhysicsSystem>(*world));
   physics->SetGravity({0, 0});

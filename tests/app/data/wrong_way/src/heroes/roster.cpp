@@ -1,0 +1,5 @@
+#include "core/flow.h"
+#include "items/bullet.h"
+#include "level/trap.h"
+#include "platform/core/math.h"
+#include "services/sound.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "heroes/player_manager.h"
+#include "app/options.h"
