@@ -10,7 +10,7 @@
 
 HT_DEFINE_COMPONENT(GameLevelManager)
 
-GameLevelManager* GameLevelManager::Instance = nullptr;
+engine::LevelSingleton<GameLevelManager> GameLevelManager::Instance;
 
 using Status = Enum::GameStatus;
 
@@ -33,7 +33,7 @@ void GameLevelManager::Describe(engine::TypeBuilder<GameLevelManager>& t) {
 }
 
 void GameLevelManager::Awake() {
-  Instance = this;
+  Instance.Register(*this);
   SetTimeScale(1);
 }
 
@@ -42,7 +42,7 @@ void GameLevelManager::Start() { StartCoroutine(StartLevel()); }
 void GameLevelManager::OnDestroy() {
   // Leaving the level saves the wallet, so gold picked up here survives a later kill.
   SaveWallet();
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(*this);
 }
 
 engine::Coroutine GameLevelManager::StartLevel() {

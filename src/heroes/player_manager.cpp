@@ -29,7 +29,7 @@ engine::Bounds2D BoxBounds(const engine::BoxCollider2D& box) {
 
 HT_DEFINE_COMPONENT(PlayerManager)
 
-PlayerManager* PlayerManager::Instance = nullptr;
+engine::LevelSingleton<PlayerManager> PlayerManager::Instance;
 
 void PlayerManager::Describe(engine::TypeBuilder<PlayerManager>& t) {
   t.Field("_tfPointStart", &PlayerManager::_tfPointStart);
@@ -62,13 +62,13 @@ void PlayerManager::Describe(engine::TypeBuilder<PlayerManager>& t) {
 }
 
 void PlayerManager::Awake() {
-  Instance = this;
+  Instance.Register(*this);
   _stypeHeroCurrent = Enum::PlayerStype::Null;
   _stypeHeroNext = Enum::PlayerStype::Null;
 }
 
 void PlayerManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(*this);
 }
 
 void PlayerManager::Start() {

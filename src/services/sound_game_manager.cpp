@@ -9,7 +9,7 @@
 
 HT_DEFINE_COMPONENT(SoundGameManager)
 
-SoundGameManager* SoundGameManager::Instance = nullptr;
+engine::ProcessSingleton<SoundGameManager> SoundGameManager::Instance;
 
 void SoundGameManager::Describe(engine::TypeBuilder<SoundGameManager>& t) {
   t.Field("_audioSource", &SoundGameManager::_audioSource)
@@ -22,12 +22,7 @@ void SoundGameManager::Describe(engine::TypeBuilder<SoundGameManager>& t) {
 }
 
 void SoundGameManager::Awake() {
-  if (Instance && Instance != this) {
-    world().Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  world().DontDestroyOnLoad(gameObject());
+  if (!Instance.Register(*this)) return;
   engine::AudioSource* source = gameObject().AddComponent<engine::AudioSource>();
   source->SetPlayOnAwake(false);
   source->SetLoop(true);
@@ -38,7 +33,7 @@ void SoundGameManager::Awake() {
 }
 
 void SoundGameManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(*this);
 }
 
 void SoundGameManager::AddListener(ListenerVector& list, const engine::Component& owner, VolumeListener fn,
