@@ -68,6 +68,7 @@ class Singleton final {
   void Release(const T& self) {
     if (get() == &self) handle_.reset();
   }
+
   Handle<T> handle_;
 };
 
