@@ -10,10 +10,10 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "app/game_setup.h"
-#include "app/input_script.h"
+#include "app/game_startup.h"
 #include "app/script_player.h"
 #include "app/trace.h"
+#include "platform/audio/link_opener.h"
 #include "platform/core/codec.h"
 #include "platform/core/load_error.h"
 #include "platform/core/log.h"
@@ -21,19 +21,6 @@
 #include "platform/core/world.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/store_service.h"
-
-#if __has_include("platform/audio/link_opener.h")
-#include "platform/audio/link_opener.h"
-#define HT_WITH_LINKS 1
-#endif
-#if __has_include("services/admob_manager.h")
-#include "services/admob_manager.h"
-#define HT_WITH_ADS 1
-#endif
-#if __has_include("core/game_manager.h")
-#include "core/game_manager.h"
-#define HT_WITH_STATUS 1
-#endif
 
 namespace app {
 namespace {
@@ -87,75 +74,44 @@ std::string DumpAtPath(const std::string& base, double t) {
 }  // namespace
 
 int RunHeadless(const Options& o) {
-  engine::Log::SetMinLevel(ParseLogLevel(o.logLevel));
   TempStore temp;
-  const std::string storePath = o.store.empty() ? temp.path() : o.store;
   try {
-    std::vector<ScriptCommand> script;
-    if (!o.input.empty()) script = LoadInputScript(o.input);
-    auto store = engine::KeyValueStore::Open(storePath);
-    ApplyStoreSettings(*store, o.storeSet);
-
-    SetupOptions setup;
-    setup.assets = o.assets;
-    setup.headless = true;
-    setup.seed = o.seed;
-    setup.adsFill = o.adsFill;
-    std::unique_ptr<engine::World> world = CreateWorld(setup, std::move(store));
-    const engine::KeyValueStore& kv = world->GetSystem<engine::StoreService>()->store();
+    GameStartup startup(o, /*headless=*/true, [&temp] { return temp.path(); });
+    engine::World& world = startup.world();
+    const engine::KeyValueStore& kv = world.GetSystem<engine::StoreService>()->store();
 
     std::unique_ptr<Trace> trace;
     if (!o.trace.empty()) {
-      trace = std::make_unique<Trace>(o.trace, *world);
+      trace = std::make_unique<Trace>(o.trace, world);
       if (!trace->ok()) throw engine::LoadError(o.trace, "", "cannot write the trace");
     }
-#ifdef HT_WITH_STATUS
-    if (trace) {
-      GameManager::onStatusChanged = [&trace](Enum::GameStatus from, Enum::GameStatus to) {
-        trace->Write("status", {{"from", engine::EnumName(from)}, {"to", engine::EnumName(to)}});
-      };
-    }
-#endif
-#ifdef HT_WITH_LINKS
+    // Declared after the trace: the hooks go before it, on every way out.
+    TraceHooks hooks(trace.get());
     // A scripted run never starts a browser: the link is only logged (and so traced).
     engine::LinkOpener::SetHandler([](const std::string& url) {
       engine::Log::Info("open link " + url);
       return true;
     });
-#endif
-#ifdef HT_WITH_ADS
-    if (trace) {
-      AdmobManager::onTrace = [&trace](const std::string& what, const std::string& detail) {
-        trace->Write("ad", {{"what", what}, {"detail", detail}});
-      };
-    }
-#endif
     bool loadFailed = false;
     std::string loadProblem;
-    world->onLoadError = [&](const engine::LoadError& e) {
+    world.onLoadError = [&](const engine::LoadError& e) {
       loadFailed = true;
       loadProblem = e.what();
     };
-
-    if (!o.sceneFile.empty()) {
-      world->LoadScenePathNow(o.sceneFile);
-    } else {
-      std::string scene = o.scene.empty() ? world->project().firstScene() : o.scene;
-      world->LoadSceneNow(scene);
-    }
+    startup.LoadFirstScene();
 
     const double dt = o.frameTime;
     const long frames = o.frames ? *o.frames : static_cast<long>(std::llround((o.seconds ? *o.seconds : 10.0) / dt));
     std::vector<double> dumpAt = o.dumpAt;
     std::sort(dumpAt.begin(), dumpAt.end());
     size_t nextDump = 0;
-    ScriptPlayer player(std::move(script), *world, trace.get());
-    for (long f = 0; f < frames && !world->quitRequested() && !loadFailed; ++f) {
+    ScriptPlayer player = startup.TakeScriptPlayer(trace.get());
+    for (long f = 0; f < frames && !world.quitRequested() && !loadFailed; ++f) {
       player.RunDue(static_cast<double>(f) * dt);
-      world->Tick(static_cast<float>(dt));
+      world.Tick(static_cast<float>(dt));
       double now = static_cast<double>(f + 1) * dt;
       while (nextDump < dumpAt.size() && dumpAt[nextDump] <= now + 1e-9 && !o.dump.empty()) {
-        WriteDump(*world, kv, DumpAtPath(o.dump, dumpAt[nextDump]));
+        WriteDump(world, kv, DumpAtPath(o.dump, dumpAt[nextDump]));
         ++nextDump;
       }
     }
@@ -163,16 +119,10 @@ int RunHeadless(const Options& o) {
       std::fprintf(stderr, "%s\n", loadProblem.c_str());
       return 2;
     }
-    if (!o.dump.empty() && !WriteDump(*world, kv, o.dump)) {
+    if (!o.dump.empty() && !WriteDump(world, kv, o.dump)) {
       std::fprintf(stderr, "%s: cannot write the dump\n", o.dump.c_str());
       return 1;
     }
-#ifdef HT_WITH_STATUS
-    GameManager::onStatusChanged = nullptr;
-#endif
-#ifdef HT_WITH_ADS
-    AdmobManager::onTrace = nullptr;
-#endif
     return 0;
   } catch (const engine::LoadError& e) {
     std::fprintf(stderr, "%s\n", e.what());

@@ -6,14 +6,13 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game_setup.h"
+#include "app/game_startup.h"
 #include "app/script_player.h"
 #include "platform/core/load_error.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
 #include "platform/render/render_system.h"
-#include "platform/store/key_value_store.h"
 
 namespace app {
 namespace {
@@ -35,7 +34,6 @@ void ShowLoadError(const engine::LoadError& e, SDL_Window* window) {
 }  // namespace
 
 int RunWindowed(const Options& o) {
-  engine::Log::SetMinLevel(ParseLogLevel(o.logLevel));
   if (!o.screenshot.empty()) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr,
@@ -47,14 +45,8 @@ int RunWindowed(const Options& o) {
   }
   int status = 0;
   try {
-    SetupOptions setup;
-    setup.assets = o.assets;
-    setup.headless = false;
-    setup.seed = o.seed;
-    setup.adsFill = o.adsFill;
-    auto store = engine::KeyValueStore::Open(o.store.empty() ? DefaultStorePath() : o.store);
-    ApplyStoreSettings(*store, o.storeSet);
-    std::unique_ptr<engine::World> world = CreateWorld(setup, std::move(store));
+    GameStartup startup(o, /*headless=*/false, DefaultStorePath);
+    engine::World* world = &startup.world();
 
     engine::WindowOptions window;
     window.fullscreen = o.fullscreen;
@@ -63,22 +55,21 @@ int RunWindowed(const Options& o) {
     auto* input = world->GetSystem<engine::InputSystem>();
     if (input) input->onToggleFullscreen = [render] { render->ToggleFullscreen(); };
 
-    const std::string first = world->project().firstScene();
+    const std::string first = startup.firstScene();
     bool failed = false;
     world->onLoadError = [&](const engine::LoadError& e) {
       ShowLoadError(e, render->window());
       failed = true;
     };
     try {
-      if (!o.sceneFile.empty()) world->LoadScenePathNow(o.sceneFile);
-      else world->LoadSceneNow(o.scene.empty() ? first : o.scene);
+      startup.LoadFirstScene();
     } catch (const engine::LoadError& e) {
       ShowLoadError(e, render->window());
       world->LoadSceneNow(first);
     }
 
     // A script plays in the window too: a bug report replayed where it can be seen.
-    ScriptPlayer player(o.input.empty() ? std::vector<ScriptCommand>{} : LoadInputScript(o.input), *world, nullptr);
+    ScriptPlayer player = startup.TakeScriptPlayer(nullptr);
     double scriptTime = 0;
     const long screenshotFrame = o.frames ? *o.frames : 1;
     Uint64 last = SDL_GetPerformanceCounter();

@@ -8,7 +8,7 @@
 
 HT_DEFINE_COMPONENT(GameContain)
 
-GameContain* GameContain::Instance = nullptr;
+engine::ProcessSingleton<GameContain> GameContain::Instance;
 
 void GameContain::Describe(engine::TypeBuilder<GameContain>& t) {
   t.Field("_gold", &GameContain::_gold)
@@ -26,19 +26,14 @@ void GameContain::Describe(engine::TypeBuilder<GameContain>& t) {
 }
 
 void GameContain::Awake() {
-  if (Instance && Instance != this) {
-    world().Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  world().DontDestroyOnLoad(gameObject());
+  if (!Instance.Register(*this)) return;
   const engine::KeyValueStore& store = engine::StoreOf(world());
   _gold = store.GetInt(IDGold, 0);
   _bullet = store.GetInt(IDBullet, 0);
 }
 
 void GameContain::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(*this);
 }
 
 void GameContain::SaveData() {

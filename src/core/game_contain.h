@@ -9,12 +9,13 @@
 #include "core/enum.h"
 #include "core/listener_list.h"
 #include "platform/core/component.h"
+#include "platform/core/singleton.h"
 
 class GameContain final : public engine::Component {
   HT_COMPONENT(GameContain, engine::Component)
 
  public:
-  static GameContain* Instance;
+  static engine::ProcessSingleton<GameContain> Instance;
   static constexpr const char* IDGold = "gold";
   static constexpr const char* IDBullet = "bullet";
 

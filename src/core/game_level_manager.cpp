@@ -11,7 +11,7 @@
 
 HT_DEFINE_COMPONENT(GameLevelManager)
 
-GameLevelManager* GameLevelManager::Instance = nullptr;
+engine::LevelSingleton<GameLevelManager> GameLevelManager::Instance;
 
 using Status = Enum::GameStatus;
 
@@ -34,7 +34,7 @@ void GameLevelManager::Describe(engine::TypeBuilder<GameLevelManager>& t) {
 }
 
 void GameLevelManager::Awake() {
-  Instance = this;
+  Instance.Register(*this);
   SetTimeScale(1);
 }
 
@@ -43,7 +43,7 @@ void GameLevelManager::Start() { StartCoroutine(StartLevel()); }
 void GameLevelManager::OnDestroy() {
   // Leaving the level saves the wallet, so gold picked up here survives a later kill.
   SaveWallet();
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(*this);
 }
 
 engine::Coroutine GameLevelManager::StartLevel() {
@@ -56,7 +56,7 @@ engine::Coroutine GameLevelManager::StartLevel() {
 void GameLevelManager::ResetGame() {
   _numberStarCurrent = 0;
   EventOnPlayingGame();
-  if (IPlayerRoster* roster = IPlayerRoster::Instance) {
+  if (IPlayerRoster* roster = IPlayerRoster::Instance.get()) {
     roster->ResetAllHero();
     roster->AddEventSelectionHero();
   }

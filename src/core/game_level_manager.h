@@ -9,6 +9,7 @@
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/event.h"
+#include "platform/core/singleton.h"
 
 class IGameLevelScreens;
 class IHeroButtons;
@@ -17,7 +18,7 @@ class GameLevelManager final : public engine::Component {
   HT_COMPONENT(GameLevelManager, engine::Component)
 
  public:
-  static GameLevelManager* Instance;
+  static engine::LevelSingleton<GameLevelManager> Instance;
 
   static constexpr float kTimeWaitStart = 1.0f;
   static constexpr float kTimeWaitGameOver = 2.0f;

@@ -8,7 +8,7 @@
 
 HT_DEFINE_COMPONENT(GameManager)
 
-GameManager* GameManager::Instance = nullptr;
+engine::ProcessSingleton<GameManager> GameManager::Instance;
 Enum::GameStatus GameManager::gameStatus = Enum::GameStatus::MenuGame;
 Enum::GameStatus GameManager::gameStatusOld = Enum::GameStatus::MenuGame;
 std::function<void(Enum::GameStatus, Enum::GameStatus)> GameManager::onStatusChanged;
@@ -30,12 +30,7 @@ void GameManager::ChangeStatusGame(Enum::GameStatus _gameStatus) {
 void GameManager::ChangeStatusGameOld(Enum::GameStatus _gameStatus) { gameStatusOld = _gameStatus; }
 
 void GameManager::Awake() {
-  if (Instance && Instance != this) {
-    world().Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  world().DontDestroyOnLoad(gameObject());
+  if (!Instance.Register(*this)) return;
   gameStatusOld = gameStatus;
 }
 
@@ -44,7 +39,7 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-  if (IsInstance()) Instance = nullptr;
+  Instance.Release(*this);
 }
 
 void GameManager::ResetGame() {

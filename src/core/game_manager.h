@@ -7,12 +7,13 @@
 
 #include "core/enum.h"
 #include "platform/core/component.h"
+#include "platform/core/singleton.h"
 
 class GameManager final : public engine::Component {
   HT_COMPONENT(GameManager, engine::Component)
 
  public:
-  static GameManager* Instance;
+  static engine::ProcessSingleton<GameManager> Instance;
   static Enum::GameStatus gameStatus;
   static Enum::GameStatus gameStatusOld;
   // Told of every change of the status (the headless trace listens here).
@@ -33,5 +34,5 @@ class GameManager final : public engine::Component {
   void OnApplicationQuit() override;
 
  private:
-  bool IsInstance() const { return Instance == this; }
+  bool IsInstance() const { return Instance.get() == this; }
 };

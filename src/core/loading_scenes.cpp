@@ -9,7 +9,7 @@
 
 HT_DEFINE_COMPONENT(LoadingScenes)
 
-LoadingScenes* LoadingScenes::Instance = nullptr;
+engine::ProcessSingleton<LoadingScenes> LoadingScenes::Instance;
 
 void LoadingScenes::Describe(engine::TypeBuilder<LoadingScenes>& t) {
   t.Field("levelLoadingCurrent", &LoadingScenes::_levelLoadingCurrent)
@@ -21,17 +21,10 @@ void LoadingScenes::Describe(engine::TypeBuilder<LoadingScenes>& t) {
       .Method("UnlockNextLevel", &LoadingScenes::UnlockNextLevel);
 }
 
-void LoadingScenes::Awake() {
-  if (Instance && Instance != this) {
-    world().Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  world().DontDestroyOnLoad(gameObject());
-}
+void LoadingScenes::Awake() { Instance.Register(*this); }
 
 void LoadingScenes::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(*this);
 }
 
 void LoadingScenes::LoadScene(const char* name) {

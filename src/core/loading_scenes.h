@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/singleton.h"
 
 class LoadingScenes final : public engine::Component {
   HT_COMPONENT(LoadingScenes, engine::Component)
 
  public:
-  static LoadingScenes* Instance;
+  static engine::ProcessSingleton<LoadingScenes> Instance;
   static constexpr const char* nameCity = "City_";
   static constexpr const char* kSceneMenuGame = "Menu Game";
   static constexpr const char* kSceneLoadingLevel = "Scenes Loading Level";

@@ -1,28 +1,18 @@
 #include "core/math_game.h"
 
 #include "platform/core/codec.h"
-#include "platform/core/world.h"
 
 HT_DEFINE_COMPONENT(MathGame)
 
-MathGame* MathGame::_instance = nullptr;
+engine::ProcessSingleton<MathGame> MathGame::_instance;
 
 void MathGame::Describe(engine::TypeBuilder<MathGame>& t) {
   t.Field("_distance", &MathGame::_distance).Field("_forward", &MathGame::_forward).Field("_angle", &MathGame::_angle);
 }
 
-void MathGame::Awake() {
-  if (_instance && _instance != this) {
-    world().Destroy(gameObject());
-    return;
-  }
-  _instance = this;
-  world().DontDestroyOnLoad(gameObject());
-}
+void MathGame::Awake() { _instance.Register(*this); }
 
-void MathGame::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void MathGame::OnDestroy() { _instance.Release(*this); }
 
 bool MathGame::ScanObject(engine::Vec2 _localObj, engine::Vec2 _localObjView, float _viewDistance,
                           float _viewDirection, float _wideView) {

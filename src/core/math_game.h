@@ -4,12 +4,13 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/singleton.h"
 
 class MathGame final : public engine::Component {
   HT_COMPONENT(MathGame, engine::Component)
 
  public:
-  static MathGame* _instance;
+  static engine::ProcessSingleton<MathGame> _instance;
 
   // True when `_localObjView` lies within `_viewDistance` of `_localObj` (the reach itself
   // included) and strictly less than half of `_wideView` degrees off the facing

@@ -4,6 +4,7 @@
 // tell a touchable hero from anything else. The roster implements IPlayerRoster and installs
 // itself while it is the level's roster; every hero component is an IPlayerHero.
 
+#include "platform/core/handle.h"
 #include "platform/core/math.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ class IPlayerRoster {
   virtual void UpdateLocaltionRevival(engine::Vec2 _localtion) = 0;
   virtual engine::Vec2 GetLocalPlayer() const = 0;
 
-  // The current level's roster; null outside a level.
-  static inline IPlayerRoster* Instance = nullptr;
+  // The current level's roster; empty outside a level. Weak: a removed roster reads as gone.
+  static inline engine::Handle<IPlayerRoster> Instance;
 };
 
 // A hero that can be touched: a live object on the player layer holding a hero component

@@ -29,7 +29,7 @@ engine::Bounds2D BoxBounds(const engine::BoxCollider2D& box) {
 
 HT_DEFINE_COMPONENT(PlayerManager)
 
-PlayerManager* PlayerManager::Instance = nullptr;
+engine::LevelSingleton<PlayerManager> PlayerManager::Instance;
 
 void PlayerManager::Describe(engine::TypeBuilder<PlayerManager>& t) {
   t.Field("_tfPointStart", &PlayerManager::_tfPointStart);
@@ -62,15 +62,15 @@ void PlayerManager::Describe(engine::TypeBuilder<PlayerManager>& t) {
 }
 
 void PlayerManager::Awake() {
-  Instance = this;
-  IPlayerRoster::Instance = this;
+  Instance.Register(*this);
+  IPlayerRoster::Instance = handle<IPlayerRoster>();
   _stypeHeroCurrent = Enum::PlayerStype::Null;
   _stypeHeroNext = Enum::PlayerStype::Null;
 }
 
 void PlayerManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-  if (IPlayerRoster::Instance == this) IPlayerRoster::Instance = nullptr;
+  Instance.Release(*this);
+  if (IPlayerRoster::Instance == this) IPlayerRoster::Instance.reset();
 }
 
 void PlayerManager::Start() {

@@ -15,6 +15,7 @@
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/singleton.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -32,7 +33,7 @@ class PlayerManager final : public engine::Component, public IPlayerRoster {
   static constexpr float kTimeWaitRevival = 1.0f;
 
   // The current level's roster; null outside a level.
-  static PlayerManager* Instance;
+  static engine::LevelSingleton<PlayerManager> Instance;
 
   void ResetAllHero() override;
   void AddEventSelectionHero() override;

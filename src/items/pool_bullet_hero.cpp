@@ -7,7 +7,7 @@
 
 HT_DEFINE_COMPONENT(PoolBulletHero)
 
-PoolBulletHero* PoolBulletHero::Instance = nullptr;
+engine::LevelSingleton<PoolBulletHero> PoolBulletHero::Instance;
 
 void PoolBulletHero::Describe(engine::TypeBuilder<PoolBulletHero>& t) {
   t.Field("_bulletHeroRed", &PoolBulletHero::_bulletHeroRed);
@@ -24,10 +24,10 @@ void PoolBulletHero::Describe(engine::TypeBuilder<PoolBulletHero>& t) {
   t.Field("_listBulletEffectHeroGreen", &PoolBulletHero::_listBulletEffectHeroGreen);
 }
 
-void PoolBulletHero::Awake() { Instance = this; }
+void PoolBulletHero::Awake() { Instance.Register(*this); }
 
 void PoolBulletHero::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(*this);
 }
 
 void PoolBulletHero::Start() {

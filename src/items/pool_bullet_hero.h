@@ -8,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/object_template.h"
+#include "platform/core/singleton.h"
 
 class BulletHeroBase;
 class BulletHeroRed;
@@ -24,7 +25,7 @@ class PoolBulletHero final : public engine::Component {
  public:
   static constexpr int kCopiesInAdvance = 2;
 
-  static PoolBulletHero* Instance;
+  static engine::LevelSingleton<PoolBulletHero> Instance;
 
   // A free copy of that kind, from the level's pool; null when there is no pool or its
   // template lacks the component.

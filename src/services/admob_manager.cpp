@@ -6,7 +6,7 @@
 
 HT_DEFINE_COMPONENT(AdmobManager)
 
-AdmobManager* AdmobManager::Instance = nullptr;
+engine::ProcessSingleton<AdmobManager> AdmobManager::Instance;
 std::string AdmobManager::outputMessage;
 float AdmobManager::defaultFillRate = 1.0f;
 std::function<std::unique_ptr<AdsSdk>(AdmobManager&)> AdmobManager::sdkFactory;
@@ -39,12 +39,7 @@ void AdmobManager::Trace(const std::string& what, const std::string& detail) {
 }
 
 void AdmobManager::Awake() {
-  if (Instance && Instance != this) {
-    world().Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  world().DontDestroyOnLoad(gameObject());
+  if (!Instance.Register(*this)) return;
   if (sdkFactory) _sdk = sdkFactory(*this);
   if (!_sdk) {
     _sdk = std::make_unique<LocalAdsSdk>(world(), gameObject(),
@@ -56,8 +51,8 @@ void AdmobManager::Awake() {
 }
 
 void AdmobManager::OnDestroy() {
-  if (Instance != this) return;
-  Instance = nullptr;
+  if (Instance.get() != this) return;
+  Instance.Release(*this);
   interstitial.reset();
   bannerView.reset();
   rewardBasedVideo = nullptr;

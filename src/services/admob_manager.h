@@ -11,13 +11,14 @@
 
 #include "platform/core/component.h"
 #include "platform/core/event.h"
+#include "platform/core/singleton.h"
 #include "services/ads_sdk.h"
 
 class AdmobManager final : public engine::Component {
   HT_COMPONENT(AdmobManager, engine::Component)
 
  public:
-  static AdmobManager* Instance;
+  static engine::ProcessSingleton<AdmobManager> Instance;
   static std::string outputMessage;
 
   // Run-wide settings the application sets before the first scene: the fill rate of the

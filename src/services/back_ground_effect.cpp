@@ -22,7 +22,7 @@ void BackGroundEffect::Start() { _localEntry = transform().position(); }
 void BackGroundEffect::FixedUpdate() {
   Enum::GameStatus s = GameManager::gameStatus;
   if (s != Enum::GameStatus::Storyline && s != Enum::GameStatus::Playing && s != Enum::GameStatus::Result) return;
-  IPlayerRoster* roster = IPlayerRoster::Instance;
+  IPlayerRoster* roster = IPlayerRoster::Instance.get();
   if (!roster || _rangeView == 0) return;
   engine::Vec2 hero = roster->GetLocalPlayer();
   distanceX = hero.x - _localEntry.x;

@@ -39,10 +39,10 @@ void CameraGameLevel::Describe(engine::TypeBuilder<CameraGameLevel>& t) {
   t.Method("SetTarget", &CameraGameLevel::SetTarget);
 }
 
-CameraGameLevel* CameraGameLevel::Instance = nullptr;
+engine::LevelSingleton<CameraGameLevel> CameraGameLevel::Instance;
 
 void CameraGameLevel::Awake() {
-  Instance = this;
+  Instance.Register(*this);
   _localtionNextZ = kDepth;
   engine::Vec2 p = transform().position();
   _localtionNextX = p.x;
@@ -50,7 +50,7 @@ void CameraGameLevel::Awake() {
 }
 
 void CameraGameLevel::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(*this);
 }
 
 void CameraGameLevel::SetLocaltionCamera(engine::Vec2 _location) {

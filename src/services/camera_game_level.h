@@ -7,6 +7,7 @@
 #include "platform/core/enum_traits.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/singleton.h"
 
 namespace engine {
 struct Bounds2D;
@@ -22,7 +23,7 @@ class CameraGameLevel final : public engine::Component {
   static constexpr float kMinimumCatchUpRate = 0.25f;
 
   // The level's camera; null when the level has none.
-  static CameraGameLevel* Instance;
+  static engine::LevelSingleton<CameraGameLevel> Instance;
 
   void SetLocaltionCamera(engine::Vec2 _location);
   void SetLimitView(const engine::Bounds2D& _boundsLimitView);

@@ -9,7 +9,7 @@
 
 HT_DEFINE_COMPONENT(SoundGameManager)
 
-SoundGameManager* SoundGameManager::Instance = nullptr;
+engine::ProcessSingleton<SoundGameManager> SoundGameManager::Instance;
 
 void SoundGameManager::Describe(engine::TypeBuilder<SoundGameManager>& t) {
   t.Field("_audioSource", &SoundGameManager::_audioSource)
@@ -22,13 +22,8 @@ void SoundGameManager::Describe(engine::TypeBuilder<SoundGameManager>& t) {
 }
 
 void SoundGameManager::Awake() {
-  if (Instance && Instance != this) {
-    world().Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  IGameSound::Instance = this;
-  world().DontDestroyOnLoad(gameObject());
+  if (!Instance.Register(*this)) return;
+  IGameSound::Instance = handle<IGameSound>();
   engine::AudioSource* source = gameObject().AddComponent<engine::AudioSource>();
   source->SetPlayOnAwake(false);
   source->SetLoop(true);
@@ -39,8 +34,8 @@ void SoundGameManager::Awake() {
 }
 
 void SoundGameManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-  if (IGameSound::Instance == this) IGameSound::Instance = nullptr;
+  Instance.Release(*this);
+  if (IGameSound::Instance == this) IGameSound::Instance.reset();
 }
 
 void SoundGameManager::AddListener(ListenerVector& list, const engine::Component& owner, VolumeListener fn,

@@ -12,6 +12,7 @@
 #include "platform/core/asset_refs.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/singleton.h"
 
 namespace engine {
 class AudioSource;
@@ -23,7 +24,7 @@ class SoundGameManager final : public engine::Component, public IGameSound {
  public:
   using VolumeListener = std::function<void(float)>;
 
-  static SoundGameManager* Instance;
+  static engine::ProcessSingleton<SoundGameManager> Instance;
   static constexpr const char* _nameVolumeSFX = "volumeSFX";
   static constexpr const char* _nameVolumeBG = "volumeBG";
 

@@ -7,13 +7,14 @@
 #include "heroes/player_manager.h"
 #include "platform/core/codec.h"
 #include "platform/core/game_object.h"
+#include "platform/core/singleton_codec.h"
 #include "platform/core/world.h"
 #include "platform/input/button.h"
 #include "platform/ui/image.h"
 
 HT_DEFINE_COMPONENT(GUIGameControl)
 
-engine::Handle<GUIGameControl> GUIGameControl::instance_;
+engine::Singleton<GUIGameControl, engine::SingletonKind::kLevelFirst> GUIGameControl::instance_;
 
 void GUIGameControl::UIControl::DescribeRecord(engine::RecordBuilder<UIControl>& b) {
   b.Field("key", &UIControl::key).Field("_isLock", &UIControl::_isLock).Field("value", &UIControl::value);
@@ -60,10 +61,7 @@ void GUIGameControl::Describe(engine::TypeBuilder<GUIGameControl>& t) {
       .Method("CheckListUIControl", &GUIGameControl::CheckListUIControl);
 }
 
-GUIGameControl* GUIGameControl::Instance() {
-  GUIGameControl* pad = instance_.get();
-  return pad && !pad->destroyed() ? pad : nullptr;
-}
+GUIGameControl* GUIGameControl::Instance() { return instance_.live(); }
 
 GUIGameControl& GUIGameControl::Registered() {
   GUIGameControl* pad = Instance();
@@ -71,8 +69,7 @@ GUIGameControl& GUIGameControl::Registered() {
 }
 
 void GUIGameControl::Awake() {
-  if (Instance()) return;
-  instance_ = handle<GUIGameControl>();
+  if (!instance_.Register(*this)) return;
   for (engine::Callback<float>* list : {&_UIControlRightStay, &_UIControlLeftStay}) list->Clear();
   for (engine::Callback<>* list : {&_UIControlJump, &_UIControlAttack, &_UIControlHeroRed, &_UIControlHeroBlue,
                                    &_UIControlHeroGreen}) {
@@ -83,7 +80,7 @@ void GUIGameControl::Awake() {
 }
 
 void GUIGameControl::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  instance_.Release(*this);
 }
 
 void GUIGameControl::OnEnable() {

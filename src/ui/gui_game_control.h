@@ -16,6 +16,7 @@
 #include "core/level_screens.h"
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
+#include "platform/core/singleton.h"
 #include "ui/gui_game_level_base.h"
 
 namespace engine {
@@ -109,7 +110,8 @@ class GUIGameControl final : public GUIGameLevelBase, public IHeroControlPad, pu
   void SetLock(bool all, Enum::UIControl key, bool lock);
   static void ApplyLock(const UIControl& control);
 
-  static engine::Handle<GUIGameControl> instance_;
+  // The first live pad keeps its place; a later one stays unregistered.
+  static engine::Singleton<GUIGameControl, engine::SingletonKind::kLevelFirst> instance_;
 
   std::vector<UIControl> listUIControl;
   engine::Handle<engine::GameObject> _objLockHeroRed;

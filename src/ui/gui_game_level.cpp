@@ -20,7 +20,7 @@ struct engine::Codec<GUIScreenMap> {
 
 HT_DEFINE_COMPONENT(GUIGameLevel)
 
-GUIGameLevel* GUIGameLevel::Instance = nullptr;
+engine::LevelSingleton<GUIGameLevel> GUIGameLevel::Instance;
 
 bool GUIScreenMap::Contains(Enum::GUI key) const {
   for (const Entry& e : entries_) {
@@ -53,7 +53,7 @@ void GUIGameLevel::Describe(engine::TypeBuilder<GUIGameLevel>& t) {
 }
 
 void GUIGameLevel::Awake() {
-  Instance = this;
+  Instance.Register(*this);
   listGUI.Clear();
   // The first screen listed under a key wins; later ones are left out without a word.
   for (const engine::Handle<GUIGameLevelBase>& screen : _listGUI) {
@@ -62,7 +62,7 @@ void GUIGameLevel::Awake() {
 }
 
 void GUIGameLevel::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(*this);
 }
 
 void GUIGameLevel::ShowGUI(Enum::GUI _GUIShow) {

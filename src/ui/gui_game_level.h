@@ -9,6 +9,7 @@
 #include "core/level_screens.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/singleton.h"
 #include "ui/gui_game_level_base.h"
 
 // The screens by key, in the order they were registered (hiding all goes in that order).
@@ -31,7 +32,7 @@ class GUIGameLevel final : public engine::Component, public IGameLevelScreens {
   HT_COMPONENT(GUIGameLevel, engine::Component)
 
  public:
-  static GUIGameLevel* Instance;
+  static engine::LevelSingleton<GUIGameLevel> Instance;
 
   void ShowGUI(Enum::GUI _GUIShow) override;
   void HideGUI(Enum::GUI _GUIHide) override;

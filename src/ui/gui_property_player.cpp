@@ -6,12 +6,13 @@
 #include "core/game_contain.h"
 #include "heroes/player_manager.h"
 #include "platform/core/codec.h"
+#include "platform/core/singleton_codec.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 HT_DEFINE_COMPONENT(GUIPropertyPlayer)
 
-engine::Handle<GUIPropertyPlayer> GUIPropertyPlayer::intance_;
+engine::LevelSingleton<GUIPropertyPlayer> GUIPropertyPlayer::intance_;
 
 void GUIPropertyPlayer::Describe(engine::TypeBuilder<GUIPropertyPlayer>& t) {
   t.Static("intance", &GUIPropertyPlayer::intance_)
@@ -27,15 +28,12 @@ void GUIPropertyPlayer::Describe(engine::TypeBuilder<GUIPropertyPlayer>& t) {
       .Method("ShowGold", &GUIPropertyPlayer::ShowGold);
 }
 
-GUIPropertyPlayer* GUIPropertyPlayer::intance() {
-  GUIPropertyPlayer* bar = intance_.get();
-  return bar && !bar->destroyed() ? bar : nullptr;
-}
+GUIPropertyPlayer* GUIPropertyPlayer::intance() { return intance_.live(); }
 
-void GUIPropertyPlayer::Awake() { intance_ = handle<GUIPropertyPlayer>(); }
+void GUIPropertyPlayer::Awake() { intance_.Register(*this); }
 
 void GUIPropertyPlayer::OnDestroy() {
-  if (intance_.get() == this) intance_.reset();
+  intance_.Release(*this);
 }
 
 void GUIPropertyPlayer::OnEnable() {

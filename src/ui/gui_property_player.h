@@ -8,6 +8,7 @@
 #include "heroes/hero_screens.h"
 #include "platform/core/asset_refs.h"
 #include "platform/core/handle.h"
+#include "platform/core/singleton.h"
 #include "ui/gui_game_level_base.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ class GUIPropertyPlayer final : public GUIGameLevelBase, public IHeroPortrait {
   void OnDestroy() override;
 
  private:
-  static engine::Handle<GUIPropertyPlayer> intance_;
+  static engine::LevelSingleton<GUIPropertyPlayer> intance_;
 
   engine::Handle<engine::Image> _imageShowHealth;
   engine::Handle<engine::Text> _textGold;
