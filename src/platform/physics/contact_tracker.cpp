@@ -111,8 +111,8 @@ ContactTracker::ContactTracker() {
   current_.reserve(256);
   merged_.reserve(256);
   order_.reserve(256);
-  orderScratch_.reserve(256);
-  sweep_.reserve(512);
+  touched_.reserve(512);
+  moved_.reserve(512);
   events_.reserve(256);
   ended_.resize(4);
 }
@@ -135,10 +135,10 @@ ContactTracker::Pair ContactTracker::MakePair(Collider2D& x, Collider2D& y, bool
 
 // ---- gathering --------------------------------------------------------------------------
 
-void ContactTracker::Update(b2World& world, const Project& project, std::span<Collider2D*> live) {
+void ContactTracker::Update(b2World& world, const Project& project, std::span<Rigidbody2D* const> bodies) {
   current_.clear();
   GatherSolid(world);
-  GatherTriggers(project, live);
+  GatherTriggers(world, project, bodies);
   SortAndMerge();
   Diff();
   std::swap(contacts_, current_);
@@ -165,84 +165,97 @@ void ContactTracker::GatherSolid(b2World& world) {
   }
 }
 
-bool ContactTracker::Moved(const Collider2D& c) const {
-  if (c.movedStep_ == step_) return true;
-  if (c.ownsBody_) return false;  // a static body of its own moves only when placed
-  const Rigidbody2D* rb = c.attachedRigidbody();
-  if (rb && rb->movedStep_ == step_) return true;
-  return !IsStatic(c.body_) && c.body_->IsAwake();
+void ContactTracker::Touch(Collider2D& c) {
+  if (c.movedStep_ == step_) return;
+  c.movedStep_ = step_;
+  touched_.push_back(&c);
 }
 
-// The trigger contacts between two colliders that stayed put still hold; for the others,
-// the colliders sorted along x are swept for overlapping boxes (levels run along x).
-void ContactTracker::GatherTriggers(const Project& project, std::span<Collider2D*> live) {
-  CollectSweep(live);
-  for (const Pair& p : contacts_) {
-    if (p.trigger && !p.a->sweep_.moved && !p.b->sweep_.moved) current_.push_back(p);
+void ContactTracker::Touch(b2Body& body) {
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    if (Collider2D* c = ColliderOf(f)) Touch(*c);
   }
-  SortSweep(live);
-  const size_t n = sweep_.size();
-  for (size_t i = 0; i < n; ++i) {
-    const SweepEntry& a = sweep_[i];
-    if (!(a.flags & kKnown)) break;  // those without shapes sort last
-    const uint32_t collides = project.CollisionMask(a.layer);
-    for (size_t j = i + 1; j < n && sweep_[j].minX <= a.maxX; ++j) {
-      const SweepEntry& b = sweep_[j];
-      if (b.minY > a.maxY || b.maxY < a.minY) continue;
-      // Solid pairs are Box2D's; two colliders that stayed put keep what they had.
-      if (((a.flags | b.flags) & (kTrigger | kMoved)) != (kTrigger | kMoved)) continue;
-      if ((a.flags & b.flags & kStill) || a.body == b.body) continue;
-      if (b.layer < 0 || b.layer >= 32 || !((collides >> b.layer) & 1u)) continue;
-      if (ShapesOverlap(*a.collider, *b.collider)) current_.push_back(MakePair(*a.collider, *b.collider, true));
+}
+
+bool ContactTracker::MovedNow(const Collider2D& c) const { return c.sweep_.movedStep == step_; }
+
+// The colliders placed or changed by code, and those on awake moving bodies. A collider
+// without shapes meets nothing and keeps what it had.
+void ContactTracker::CollectMoved(std::span<Rigidbody2D* const> bodies) {
+  moved_.clear();
+  for (Collider2D* c : touched_) MarkMoved(*c);
+  touched_.clear();
+  for (const Rigidbody2D* rb : bodies) {
+    b2Body* b = rb->body_;
+    if (!b || IsStatic(b) || !b->IsAwake()) continue;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      if (Collider2D* c = ColliderOf(f)) MarkMoved(*c);
     }
   }
 }
 
-void ContactTracker::CollectSweep(std::span<Collider2D*> live) {
-  sweep_.clear();
-  for (Collider2D* c : live) {
-    UpdateSweepBox(*c);
-    const Collider2D::SweepBox& box = c->sweep_;
-    uint8_t flags = (box.known ? kKnown : 0) | (box.moved ? kMoved : 0) | (c->isTrigger() ? kTrigger : 0);
-    if (c->body_ && IsStatic(c->body_)) flags |= kStill;
-    sweep_.push_back({box.minX, box.maxX, box.minY, box.maxY, c, c->body_, c->layer_, flags});
-  }
-}
-
-// Nearly sorted from the last step: insertion sort is close to one pass. The live list
-// keeps the order for the next step.
-void ContactTracker::SortSweep(std::span<Collider2D*> live) {
-  size_t firstMoved = sweep_.size();
-  for (size_t i = 1; i < sweep_.size(); ++i) {
-    if (!(sweep_[i - 1].minX > sweep_[i].minX)) continue;
-    const SweepEntry e = sweep_[i];
-    size_t j = i;
-    for (; j > 0 && sweep_[j - 1].minX > e.minX; --j) sweep_[j] = sweep_[j - 1];
-    sweep_[j] = e;
-    firstMoved = std::min(firstMoved, j);
-  }
-  for (size_t i = firstMoved; i < sweep_.size(); ++i) {
-    live[i] = sweep_[i].collider;
-    live[i]->liveIndex_ = static_cast<int>(i);
-  }
-}
-
-void ContactTracker::UpdateSweepBox(Collider2D& c) {
-  Collider2D::SweepBox& box = c.sweep_;
-  if (c.fixtures_.empty()) {
-    box = {};
-    box.minX = std::numeric_limits<float>::infinity();  // sorts last
-    return;
-  }
-  box.moved = Moved(c) || !box.known;
-  if (!box.moved) return;
+void ContactTracker::MarkMoved(Collider2D& c) {
+  if (MovedNow(c) || c.fixtures_.empty()) return;
+  c.sweep_.movedStep = step_;
   b2AABB all = FixtureBox(*c.fixtures_.front());
   for (size_t i = 1; i < c.fixtures_.size(); ++i) all.Combine(FixtureBox(*c.fixtures_[i]));
+  Collider2D::SweepBox& box = c.sweep_;
   box.minX = all.lowerBound.x;
   box.minY = all.lowerBound.y;
   box.maxX = all.upperBound.x;
   box.maxY = all.upperBound.y;
-  box.known = true;
+  moved_.push_back(&c);
+}
+
+// What the broad phase holds around a moved collider's box: Box2D keeps every shape there,
+// triggers too, in boxes a margin larger than the shapes.
+struct ContactTracker::TriggerQuery final : b2QueryCallback {
+  TriggerQuery(ContactTracker& t, const Project& p) : tracker(t), project(p) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    if (Collider2D* other = ColliderOf(fixture)) tracker.Meet(project, *self, *other);
+    return true;
+  }
+  ContactTracker& tracker;
+  const Project& project;
+  Collider2D* self = nullptr;
+};
+
+// The trigger contacts between two colliders that stayed put still hold; the others are
+// looked for around every collider that moved.
+void ContactTracker::GatherTriggers(b2World& world, const Project& project, std::span<Rigidbody2D* const> bodies) {
+  CollectMoved(bodies);
+  for (const Pair& p : contacts_) {
+    if (p.trigger && !MovedNow(*p.a) && !MovedNow(*p.b)) current_.push_back(p);
+  }
+  triggerVisits_ = moved_.size();
+  TriggerQuery query(*this, project);
+  for (Collider2D* c : moved_) {
+    const Collider2D::SweepBox& box = c->sweep_;
+    query.self = c;
+    c->sweep_.seenBy = ++query_;
+    world.QueryAABB(&query, b2AABB{{box.minX, box.minY}, {box.maxX, box.maxY}});
+  }
+}
+
+// Each pair once: two colliders that both moved meet in the query of the older one (each
+// finds the other whenever their shapes overlap).
+void ContactTracker::Meet(const Project& project, Collider2D& self, Collider2D& other) {
+  Collider2D::SweepBox& o = other.sweep_;
+  if (o.seenBy == query_) return;  // another of its shapes
+  o.seenBy = query_;
+  ++triggerVisits_;
+  if (MovedNow(other) && other.serial_ < self.serial_) return;
+  // Solid pairs are Box2D's; two colliders on static bodies, or on one body, never meet.
+  if (!self.isTrigger() && !other.isTrigger()) return;
+  if ((IsStatic(self.body_) && IsStatic(other.body_)) || self.body_ == other.body_) return;
+  if (!project.LayersCollide(self.layer_, other.layer_)) return;
+  const Collider2D::SweepBox& s = self.sweep_;
+  if (o.minX > s.maxX || o.maxX < s.minX || o.minY > s.maxY || o.maxY < s.minY) return;
+  // Along x first, as the shapes are tested in the order they lie.
+  const bool selfFirst = s.minX < o.minX || (s.minX == o.minX && self.serial_ < other.serial_);
+  Collider2D& a = selfFirst ? self : other;
+  Collider2D& b = selfFirst ? other : self;
+  if (ShapesOverlap(a, b)) current_.push_back(MakePair(a, b, true));
 }
 
 bool ContactTracker::ShapesOverlap(const Collider2D& a, const Collider2D& b) {
@@ -256,28 +269,14 @@ bool ContactTracker::ShapesOverlap(const Collider2D& a, const Collider2D& b) {
   return false;
 }
 
-// Sorts small keys rather than whole pairs, a byte at a time over the bytes that differ; the
-// sort is stable, and solid contacts come first, so a solid and a trigger contact of the same
-// two colliders keep that order.
+// Sorts small keys rather than whole pairs, each with its slot: slots are unique, so equal keys
+// keep the order they came in, and solid contacts, gathered first, stay before a trigger
+// contact of the same two colliders. A step holds tens of contacts, where a plain sort beats
+// a radix sort by far and is never clearly behind it up to thousands (BM_ContactKeySort).
 void ContactTracker::SortKeys() {
   order_.clear();
-  uint64_t any = 0, all = ~uint64_t{0};
-  for (size_t i = 0; i < current_.size(); ++i) {
-    order_.push_back({current_[i].key, static_cast<uint32_t>(i)});
-    any |= current_[i].key;
-    all &= current_[i].key;
-  }
-  const uint64_t differing = any ^ all;
-  for (int shift = 0; shift < 64; shift += 8) {
-    if (((differing >> shift) & 0xFFu) == 0) continue;
-    std::array<uint32_t, 256> start{};
-    for (const auto& e : order_) ++start[(e.first >> shift) & 0xFFu];
-    uint32_t sum = 0;
-    for (uint32_t& n : start) sum += std::exchange(n, sum);
-    orderScratch_.resize(order_.size());
-    for (const auto& e : order_) orderScratch_[start[(e.first >> shift) & 0xFFu]++] = e;
-    std::swap(order_, orderScratch_);
-  }
+  for (size_t i = 0; i < current_.size(); ++i) order_.push_back({current_[i].key, static_cast<uint32_t>(i)});
+  std::sort(order_.begin(), order_.end());
 }
 
 void ContactTracker::SortAndMerge() {
@@ -399,6 +398,7 @@ void ContactTracker::EndContacts(Collider2D& c, bool notify) {
 }
 
 void ContactTracker::Forget(const Collider2D& c) {
+  touched_.erase(std::remove(touched_.begin(), touched_.end(), &c), touched_.end());
   for (Event& e : events_) {
     if (e.a == &c || e.b == &c) e.a = e.b = nullptr;
   }
