@@ -85,7 +85,10 @@ class Collider2D : public Component {
   struct SweepBox {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     uint32_t movedStep = 0;  // the step that last found it moved
-    uint32_t seenBy = 0;     // the last query of the trigger pass that met it
+    uint32_t seenBy = 0;     // the last look around a moved collider that met it
+    bool filed = false;      // among the still colliders, over stretches first..last
+    bool filedTrigger = false;
+    int32_t first = 0, last = 0;
   };
 
   PhysicsSystem* system_ = nullptr;

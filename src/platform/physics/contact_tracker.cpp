@@ -1,6 +1,7 @@
 #include "platform/physics/contact_tracker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -113,6 +114,8 @@ ContactTracker::ContactTracker() {
   order_.reserve(256);
   touched_.reserve(512);
   moved_.reserve(512);
+  lastMoved_.reserve(512);
+
   events_.reserve(256);
   ended_.resize(4);
 }
@@ -138,7 +141,7 @@ ContactTracker::Pair ContactTracker::MakePair(Collider2D& x, Collider2D& y, bool
 void ContactTracker::Update(b2World& world, const Project& project, std::span<Rigidbody2D* const> bodies) {
   current_.clear();
   GatherSolid(world);
-  GatherTriggers(world, project, bodies);
+  GatherTriggers(project, bodies);
   SortAndMerge();
   Diff();
   std::swap(contacts_, current_);
@@ -180,8 +183,10 @@ void ContactTracker::Touch(b2Body& body) {
 bool ContactTracker::MovedNow(const Collider2D& c) const { return c.sweep_.movedStep == step_; }
 
 // The colliders placed or changed by code, and those on awake moving bodies. A collider
-// without shapes meets nothing and keeps what it had.
+// without shapes meets nothing and keeps what it had. Those that moved in the last step and
+// not in this one stand still from now on.
 void ContactTracker::CollectMoved(std::span<Rigidbody2D* const> bodies) {
+  std::swap(moved_, lastMoved_);
   moved_.clear();
   for (Collider2D* c : touched_) MarkMoved(*c);
   touched_.clear();
@@ -192,11 +197,15 @@ void ContactTracker::CollectMoved(std::span<Rigidbody2D* const> bodies) {
       if (Collider2D* c = ColliderOf(f)) MarkMoved(*c);
     }
   }
+  for (Collider2D* c : lastMoved_) {
+    if (!MovedNow(*c) && !c->fixtures_.empty()) File(*c);
+  }
 }
 
 void ContactTracker::MarkMoved(Collider2D& c) {
   if (MovedNow(c) || c.fixtures_.empty()) return;
   c.sweep_.movedStep = step_;
+  Unfile(c);
   b2AABB all = FixtureBox(*c.fixtures_.front());
   for (size_t i = 1; i < c.fixtures_.size(); ++i) all.Combine(FixtureBox(*c.fixtures_[i]));
   Collider2D::SweepBox& box = c.sweep_;
@@ -207,54 +216,121 @@ void ContactTracker::MarkMoved(Collider2D& c) {
   moved_.push_back(&c);
 }
 
-// What the broad phase holds around a moved collider's box: Box2D keeps every shape there,
-// triggers too, in boxes a margin larger than the shapes.
-struct ContactTracker::TriggerQuery final : b2QueryCallback {
-  TriggerQuery(ContactTracker& t, const Project& p) : tracker(t), project(p) {}
-  bool ReportFixture(b2Fixture* fixture) override {
-    if (Collider2D* other = ColliderOf(fixture)) tracker.Meet(project, *self, *other);
-    return true;
+namespace {
+
+// Stretches of x a few characters wide; a box over more of them than this is checked by
+// every moved collider instead.
+constexpr float kStretch = 4;
+constexpr int64_t kMostStretches = 4096;
+
+int32_t StretchOf(float x) {
+  const float s = std::floor(x / kStretch);
+  if (!(s > -1e9f)) return -1000000000;
+  return s > 1e9f ? 1000000000 : static_cast<int32_t>(s);
+}
+
+}  // namespace
+
+ContactTracker::StillList& ContactTracker::Stretch(int32_t index) { return still_[index]; }
+
+void ContactTracker::File(Collider2D& c) {
+  Collider2D::SweepBox& box = c.sweep_;
+  if (box.filed) return;
+  box.filed = true;
+  box.filedTrigger = c.isTrigger();
+  box.first = StretchOf(box.minX);
+  box.last = StretchOf(box.maxX);
+  if (int64_t{box.last} - box.first >= kMostStretches || !(box.minX <= box.maxX)) {
+    wide_.of(box.filedTrigger).push_back(&c);
+    return;
   }
-  ContactTracker& tracker;
-  const Project& project;
-  Collider2D* self = nullptr;
-};
+  for (int32_t i = box.first; i <= box.last; ++i) Stretch(i).of(box.filedTrigger).push_back(&c);
+}
+
+void ContactTracker::Unfile(Collider2D& c) {
+  Collider2D::SweepBox& box = c.sweep_;
+  if (!box.filed) return;
+  box.filed = false;
+  auto drop = [&](std::vector<Collider2D*>& list) {
+    auto it = std::find(list.begin(), list.end(), &c);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+  };
+  if (int64_t{box.last} - box.first >= kMostStretches || !(box.minX <= box.maxX)) {
+    drop(wide_.of(box.filedTrigger));
+    return;
+  }
+  for (int32_t i = box.first; i <= box.last; ++i) {
+    auto it = still_.find(i);
+    if (it != still_.end()) drop(it->second.of(box.filedTrigger));
+  }
+}
 
 // The trigger contacts between two colliders that stayed put still hold; the others are
 // looked for around every collider that moved.
-void ContactTracker::GatherTriggers(b2World& world, const Project& project, std::span<Rigidbody2D* const> bodies) {
+void ContactTracker::GatherTriggers(const Project& project, std::span<Rigidbody2D* const> bodies) {
   CollectMoved(bodies);
   for (const Pair& p : contacts_) {
     if (p.trigger && !MovedNow(*p.a) && !MovedNow(*p.b)) current_.push_back(p);
   }
   triggerVisits_ = moved_.size();
-  TriggerQuery query(*this, project);
   for (Collider2D* c : moved_) {
-    const Collider2D::SweepBox& box = c->sweep_;
-    query.self = c;
     c->sweep_.seenBy = ++query_;
-    world.QueryAABB(&query, b2AABB{{box.minX, box.minY}, {box.maxX, box.maxY}});
+    const Collider2D::SweepBox& box = c->sweep_;
+    const int32_t first = StretchOf(box.minX), last = StretchOf(box.maxX);
+    if (int64_t{last} - first < kMostStretches) {
+      for (int32_t i = first; i <= last; ++i) {
+        auto it = still_.find(i);
+        if (it != still_.end()) MeetStill(project, *c, it->second);
+      }
+    } else {
+      for (auto& [index, list] : still_) MeetStill(project, *c, list);
+    }
+    MeetStill(project, *c, wide_);
+  }
+  // The moved ones among each other, along x.
+  std::sort(moved_.begin(), moved_.end(), [](const Collider2D* a, const Collider2D* b) {
+    return a->sweep_.minX < b->sweep_.minX || (a->sweep_.minX == b->sweep_.minX && a->serial_ < b->serial_);
+  });
+  for (size_t i = 0; i < moved_.size(); ++i) {
+    Collider2D& a = *moved_[i];
+    for (size_t j = i + 1; j < moved_.size() && moved_[j]->sweep_.minX <= a.sweep_.maxX; ++j) {
+      ++triggerVisits_;
+      Meet(project, a, *moved_[j]);
+    }
   }
 }
 
-// Each pair once: two colliders that both moved meet in the query of the older one (each
-// finds the other whenever their shapes overlap).
-void ContactTracker::Meet(const Project& project, Collider2D& self, Collider2D& other) {
-  Collider2D::SweepBox& o = other.sweep_;
-  if (o.seenBy == query_) return;  // another of its shapes
-  o.seenBy = query_;
-  ++triggerVisits_;
-  if (MovedNow(other) && other.serial_ < self.serial_) return;
-  // Solid pairs are Box2D's; two colliders on static bodies, or on one body, never meet.
-  if (!self.isTrigger() && !other.isTrigger()) return;
-  if ((IsStatic(self.body_) && IsStatic(other.body_)) || self.body_ == other.body_) return;
-  if (!project.LayersCollide(self.layer_, other.layer_)) return;
+void ContactTracker::MeetStill(const Project& project, Collider2D& self, StillList& still) {
+  MeetStill(project, self, still.triggers);
+  if (self.isTrigger()) MeetStill(project, self, still.solids);
+}
+
+void ContactTracker::MeetStill(const Project& project, Collider2D& self, std::vector<Collider2D*>& still) {
   const Collider2D::SweepBox& s = self.sweep_;
-  if (o.minX > s.maxX || o.maxX < s.minX || o.minY > s.maxY || o.maxY < s.minY) return;
-  // Along x first, as the shapes are tested in the order they lie.
-  const bool selfFirst = s.minX < o.minX || (s.minX == o.minX && self.serial_ < other.serial_);
-  Collider2D& a = selfFirst ? self : other;
-  Collider2D& b = selfFirst ? other : self;
+  for (Collider2D* other : still) {
+    Collider2D::SweepBox& o = other->sweep_;
+    if (o.seenBy == query_) continue;  // met in another stretch
+    o.seenBy = query_;
+    ++triggerVisits_;
+    if (o.minX > s.maxX || o.maxX < s.minX) continue;
+    // Along x first, as the shapes are tested in the order they lie.
+    const bool selfFirst = s.minX < o.minX || (s.minX == o.minX && self.serial_ < other->serial_);
+    if (selfFirst) Meet(project, self, *other);
+    else Meet(project, *other, self);
+  }
+}
+
+// `a` lies first along x; their boxes overlap along x.
+void ContactTracker::Meet(const Project& project, Collider2D& a, Collider2D& b) {
+  const Collider2D::SweepBox& sa = a.sweep_;
+  const Collider2D::SweepBox& sb = b.sweep_;
+  if (sb.minY > sa.maxY || sb.maxY < sa.minY) return;
+  // Solid pairs are Box2D's; two colliders on static bodies, or on one body, never meet.
+  if (!a.isTrigger() && !b.isTrigger()) return;
+  if ((IsStatic(a.body_) && IsStatic(b.body_)) || a.body_ == b.body_) return;
+  if (!project.LayersCollide(a.layer_, b.layer_)) return;
   if (ShapesOverlap(a, b)) current_.push_back(MakePair(a, b, true));
 }
 
@@ -398,7 +474,10 @@ void ContactTracker::EndContacts(Collider2D& c, bool notify) {
 }
 
 void ContactTracker::Forget(const Collider2D& c) {
-  touched_.erase(std::remove(touched_.begin(), touched_.end(), &c), touched_.end());
+  // Detaching took it off the still ones.
+  for (auto* list : {&touched_, &moved_, &lastMoved_}) {
+    list->erase(std::remove(list->begin(), list->end(), &c), list->end());
+  }
   for (Event& e : events_) {
     if (e.a == &c || e.b == &c) e.a = e.b = nullptr;
   }

@@ -2,16 +2,18 @@
 // Contacts between colliders, step by step. Box2D gives the solid contacts; trigger overlaps
 // are found here, because Box2D makes no contact at all between two bodies that are not
 // dynamic (a kinematic bullet in a kinematic enemy's trigger): only colliders that moved or
-// changed look for partners, in Box2D's broad phase around their boxes, then shape against
-// shape; colliders that stayed put cost nothing, however many there are. Each step's contacts are compared with the last step's to report
-// enter, stay and exit after the world step, so that the game's callbacks may create, move
-// and remove bodies.
+// changed look for partners, among each other sorted along x and among the still colliders
+// filed by stretches of x (levels run along x) around their boxes, then shape against shape;
+// colliders that stay put cost nothing, however many there are. Each step's contacts are
+// compared with the last step's to report enter, stay and exit after the world step, so that
+// the game's callbacks may create, move and remove bodies.
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,8 @@ class ContactTracker final {
   void Dispatch();
   // `c` leaves the world: its contacts end now, with exit calls unless `notify` is false.
   void EndContacts(Collider2D& c, bool notify);
+  // `c` has lost its shapes: it meets nothing until it has them again.
+  void Unlist(Collider2D& c) { Unfile(c); }
   // `c` is going away: no pending call may name it.
   void Forget(const Collider2D& c);
   // While scenes unload nobody hears about the contacts they take with them.
@@ -72,7 +76,6 @@ class ContactTracker final {
     std::array<float, Collision2D::kMaxContacts> separations{};
   };
   enum class Phase : uint8_t { Enter, Stay, Exit };
-  struct TriggerQuery;
   struct Event {
     Phase phase = Phase::Enter;
     bool trigger = false;
@@ -85,11 +88,23 @@ class ContactTracker final {
   static uint64_t Key(const Collider2D& a, const Collider2D& b);
   static Pair MakePair(Collider2D& x, Collider2D& y, bool trigger);
   void GatherSolid(b2World& world);
-  void GatherTriggers(b2World& world, const Project& project, std::span<Rigidbody2D* const> bodies);
+  void GatherTriggers(const Project& project, std::span<Rigidbody2D* const> bodies);
   void CollectMoved(std::span<Rigidbody2D* const> bodies);
   void MarkMoved(Collider2D& c);
   bool MovedNow(const Collider2D& c) const;
-  void Meet(const Project& project, Collider2D& self, Collider2D& other);
+  // The still colliders over one stretch of x (or over too many), triggers apart: a moved
+  // solid collider has no business with still solid ones.
+  struct StillList {
+    std::vector<Collider2D*> triggers, solids;
+    std::vector<Collider2D*>& of(bool trigger) { return trigger ? triggers : solids; }
+  };
+  void MeetStill(const Project& project, Collider2D& self, StillList& still);
+  void MeetStill(const Project& project, Collider2D& self, std::vector<Collider2D*>& still);
+  void Meet(const Project& project, Collider2D& a, Collider2D& b);
+  // Still colliders filed by the stretches of x their boxes cover.
+  void File(Collider2D& c);
+  void Unfile(Collider2D& c);
+  StillList& Stretch(int32_t index);
   static bool ShapesOverlap(const Collider2D& a, const Collider2D& b);
   void SortKeys();
   void SortAndMerge();
@@ -119,9 +134,12 @@ class ContactTracker final {
   std::vector<Pair> current_;
   std::vector<Pair> merged_;
   std::vector<std::pair<uint64_t, uint32_t>> order_;  // key, slot in current_
-  std::vector<Collider2D*> touched_;  // moved or changed by code since the last step
-  std::vector<Collider2D*> moved_;    // this step's, with shapes
-  uint32_t query_ = 0;                // numbers the trigger pass's queries
+  std::vector<Collider2D*> touched_;    // moved or changed by code since the last step
+  std::vector<Collider2D*> moved_;      // this step's, with shapes
+  std::vector<Collider2D*> lastMoved_;  // the last step's
+  std::unordered_map<int32_t, StillList> still_;  // by stretch of x
+  StillList wide_;                                // still ones over too many stretches
+  uint32_t query_ = 0;  // numbers the looks around a moved collider
   size_t triggerVisits_ = 0;
   std::vector<Event> events_;
   std::deque<std::vector<Pair>> ended_;  // one list per nesting level of EndContacts

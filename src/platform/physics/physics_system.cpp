@@ -304,6 +304,7 @@ void PhysicsSystem::Detach(Collider2D& c) {
   if (!c.body_) return;
   for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
   c.fixtures_.clear();
+  tracker_->Unlist(c);
   if (c.standalone_) LeaveStaticBody(c);
   Rigidbody2D* rb = c.rigidbody_;
   c.body_ = nullptr;
