@@ -2,10 +2,13 @@
 // bullets and pickups on tile ground), and the character probes: time and heap allocations.
 // Heap allocations are counted by replacing the global operator new of this program.
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -15,6 +18,8 @@
 #include "heroes/character_collision.h"
 #include "platform/core/codec.h"
 #include "platform/physics/capsule_collider_2d.h"
+#include "platform/render/render_types.h"
+#include "platform/render/tile_map.h"
 
 // The counting operator new below hands out malloc memory that the matching delete frees;
 // GCC cannot see that they match once it inlines them into library code.
@@ -78,19 +83,63 @@ struct Layout {
     return {start.x + offset * 2.0f, start.y};
   }
   static constexpr float kBulletSpeed = 12.0f;
-  static bool Wraps(Vec2 p) { return p.x > 60; }
+  static constexpr float kWrapX = 60;
+  static bool Wraps(Vec2 p) { return p.x > kWrapX; }
 };
 
-// Through our layer.
-struct LayerWorld {
+// The cast through our layer: walkers, bullets and coins, and a step that moves them.
+struct CastWorld {
   physics_test::PhysicsWorld w{true};
   std::vector<GameObject*> walkers;
   std::vector<Vec2> walkerStarts;
   std::vector<engine::Rigidbody2D*> bullets;
   int frame = 0;
 
+  void Walker(const char* name, Vec2 at, int layer, bool capsule) {
+    GameObject& o = w.Object(name, at);
+    o.SetLayer(layer);
+    w.Body(o, RigidbodyType2D::Kinematic);
+    if (capsule) o.AddComponent<engine::CapsuleCollider2D>();
+    else w.Box(o, {0.8f, 1});
+    o.AddComponent<ContactCounter>();
+    o.AddComponent<CharacterCollision>();
+    walkers.push_back(&o);
+    walkerStarts.push_back(at);
+  }
+  void Bullet(Vec2 at) {
+    GameObject& b = w.Object("Bullet", at);
+    auto& rb = w.Body(b, RigidbodyType2D::Kinematic);
+    rb.SetVelocity({Layout::kBulletSpeed, 0});
+    b.AddComponent<engine::CircleCollider2D>()->SetRadius(0.1f);
+    b.GetComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
+    b.AddComponent<ContactCounter>();
+    bullets.push_back(&rb);
+  }
+  void Coin(Vec2 at) {
+    GameObject& p = w.Object("Coin", at);
+    p.SetLayer(w.Layer("Items"));
+    auto* c = p.AddComponent<engine::CircleCollider2D>();
+    c->SetRadius(0.25f);
+    c->SetIsTrigger(true);
+    p.AddComponent<ContactCounter>();
+  }
+  // Bullets past `end` start again at `start`.
+  void Step(float start, float end) {
+    for (size_t i = 0; i < walkers.size(); ++i) {
+      walkers[i]->transform().SetPosition(Layout::Pace(walkerStarts[i], frame, static_cast<int>(i)));
+    }
+    for (engine::Rigidbody2D* b : bullets) {
+      Vec2 p = b->position();
+      if (p.x > end) b->SetPosition({start, p.y});
+    }
+    w.physics->PhysicsStep(w.world, kDt);
+    ++frame;
+  }
+};
+
+struct LayerWorld : CastWorld {
   LayerWorld() {
-    int ground = w.Layer("Ground"), enemy = w.Layer("Enemy"), items = w.Layer("Items"), player = w.Layer("Player");
+    int ground = w.Layer("Ground"), enemy = w.Layer("Enemy"), player = w.Layer("Player");
     for (int i = 0; i < kTiles; ++i) {
       GameObject& t = w.Object("Tile", Layout::Tile(i));
       t.SetLayer(ground);
@@ -106,48 +155,10 @@ struct LayerWorld {
       c.AddComponent<ContactCounter>();
       c.AddComponent<Pushable>();
     }
-    for (int i = 0; i < kBullets; ++i) {
-      GameObject& b = w.Object("Bullet", Layout::Bullet(i));
-      auto& rb = w.Body(b, RigidbodyType2D::Kinematic);
-      rb.SetVelocity({Layout::kBulletSpeed, 0});
-      b.AddComponent<engine::CircleCollider2D>()->SetRadius(0.1f);
-      b.GetComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
-      b.AddComponent<ContactCounter>();
-      bullets.push_back(&rb);
-    }
-    for (int i = 0; i < kPickups; ++i) {
-      GameObject& p = w.Object("Coin", Layout::Pickup(i));
-      p.SetLayer(items);
-      auto* c = p.AddComponent<engine::CircleCollider2D>();
-      c->SetRadius(0.25f);
-      c->SetIsTrigger(true);
-      p.AddComponent<ContactCounter>();
-    }
+    for (int i = 0; i < kBullets; ++i) Bullet(Layout::Bullet(i));
+    for (int i = 0; i < kPickups; ++i) Coin(Layout::Pickup(i));
   }
-
-  void Walker(const char* name, Vec2 at, int layer, bool capsule) {
-    GameObject& o = w.Object(name, at);
-    o.SetLayer(layer);
-    w.Body(o, RigidbodyType2D::Kinematic);
-    if (capsule) o.AddComponent<engine::CapsuleCollider2D>();
-    else w.Box(o, {0.8f, 1});
-    o.AddComponent<ContactCounter>();
-    o.AddComponent<CharacterCollision>();
-    walkers.push_back(&o);
-    walkerStarts.push_back(at);
-  }
-
-  void Frame() {
-    for (size_t i = 0; i < walkers.size(); ++i) {
-      walkers[i]->transform().SetPosition(Layout::Pace(walkerStarts[i], frame, static_cast<int>(i)));
-    }
-    for (engine::Rigidbody2D* b : bullets) {
-      Vec2 p = b->position();
-      if (Layout::Wraps(p)) b->SetPosition({-60, p.y});
-    }
-    w.physics->PhysicsStep(w.world, kDt);
-    ++frame;
-  }
+  void Frame() { Step(-Layout::kWrapX, Layout::kWrapX); }
 };
 
 // The same bodies straight in Box2D.
@@ -229,14 +240,20 @@ void Warm(W& w) {
   for (int i = 0; i < 120; ++i) w.Frame();  // crates land, contacts settle
 }
 
-void BM_StepThroughLayer(benchmark::State& state) {
-  LayerWorld w;
+// Frames through our layer after the warm-up, with their heap allocations.
+template <class W>
+void StepFrames(benchmark::State& state, W& w) {
   Warm(w);
   long before = gAllocations.load();
   for (auto _ : state) w.Frame();
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
   state.counters["contacts"] = static_cast<double>(w.w.physics->contactCount());
+}
+
+void BM_StepThroughLayer(benchmark::State& state) {
+  LayerWorld w;
+  StepFrames(state, w);
 }
 BENCHMARK(BM_StepThroughLayer)->Unit(benchmark::kMicrosecond);
 
@@ -300,5 +317,135 @@ void BM_ProbesPerFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ProbesPerFrame)->Unit(benchmark::kMicrosecond);
+
+// A long level: the first level's tile map a hundred times over (its ground traced into
+// hundreds of pieces), with the same cast spread along it.
+constexpr int kLevelRepeats = 100;
+const char* const kLevelRows[] = {
+    "                                                              ",
+    "LR                                                          LR",
+    "FF                                                          FF",
+    "FF                                                          FF",
+    "FF                                                          FF",
+    "FF                                                          FF",
+    "FF                                                          FF",
+    "FF                                                          FF",
+    "FF                                  PPP                     FF",
+    "FF                                                          FF",
+    "FF                          LTTTT\\                          FF",
+    "FF        abTTTTR       SSSSFFFFFF\\               abTTTTTTTTFF",
+    "FFTTTTTTTTFFFFFFF  LTTTTFFFFFFFFFFFTTTTTR   LTTTTTFFFFFFFFFFFF",
+    "FFFFFFFFFFFFFFFFF  FFFFFFFFFFFFFFFFFFFFFF   FFFFFFFFFFFFFFFFFF",
+    "FFFFFFFFFFFFFFFFF^^FFFFFFFFFFFFFFFFFFFFFF^^^FFFFFFFFFFFFFFFFFF",
+    "FFFFFFFFFFFFFFFFFffFFFFFFFFFFFFFFFFFFFFFFfffFFFFFFFFFFFFFFFFFF",
+    "FFFFFFFFFFFFFFFFFffFFFFFFFFFFFFFFFFFFFFFFfffFFFFFFFFFFFFFFFFFF",
+    "FFFFFFFFFFFFFFFFFffFFFFFFFFFFFFFFFFFFFFFFfffFFFFFFFFFFFFFFFFFF",
+};
+
+struct BigLevelWorld : CastWorld {
+  float width = 0;
+
+  BigLevelWorld() {
+    engine::RegisterRenderTypes(w.world.types());
+    engine::Json rows = engine::Json::array();
+    for (const char* row : kLevelRows) {
+      std::string line;
+      for (int i = 0; i < kLevelRepeats; ++i) line += row;
+      rows.push_back(line);
+    }
+    width = static_cast<float>(rows[0].get_ref<const std::string&>().size());
+    engine::Json legend = engine::Json::object();
+    for (const char* solid : {"T", "L", "R", "F", "S", "P"}) legend[solid] = engine::Json::object();
+    for (auto [c, slope] : {std::pair{"/", "up"}, {"\\", "down"}, {"a", "upHalfLow"}, {"b", "upHalfHigh"}}) {
+      legend[c] = {{"slope", slope}};
+    }
+    for (const char* water : {"^", "f"}) legend[water] = {{"solid", false}};
+    engine::Json map = {{"type", "TileMap"}, {"origin", {0, -6}}, {"rows", rows}, {"legend", legend}};
+    auto data = std::make_shared<const engine::Json>(
+        engine::Json{{"name", "Ground"}, {"layer", "Ground"}, {"components", engine::Json::array({map})}});
+    w.world.Instantiate(engine::ObjectTemplate::FromFile("big level", data));
+
+    auto along = [&](int i, int n) { return (static_cast<float>(i) + 0.5f) * width / static_cast<float>(n); };
+    for (int i = 0; i < kHeroes; ++i) Walker("Hero", {along(i, kHeroes), 0.5f}, w.Layer("Player"), true);
+    for (int i = 0; i < kEnemies; ++i) Walker("Enemy", {along(i, kEnemies), 0.5f}, w.Layer("Enemy"), false);
+    for (int i = 0; i < kBullets; ++i) Bullet({along(i, kBullets), 0.4f + 0.1f * static_cast<float>(i % 5)});
+    for (int i = 0; i < kPickups; ++i) Coin({along(i, kPickups) + 0.3f, 1.2f});
+  }
+  void Frame() { Step(0, width); }
+};
+
+void BM_StepBigLevel(benchmark::State& state) {
+  BigLevelWorld w;
+  StepFrames(state, w);
+  state.counters["bodies"] = static_cast<double>(w.w.physics->box2d().GetBodyCount());
+  std::vector<engine::Collider2D*> pieces;
+  if (GameObject* ground = w.w.world.FindObject("Ground")) {
+    if (GameObject* c = ground->GetComponent<engine::TileMap>()->colliderObject()) c->GetComponents(pieces);
+  }
+  state.counters["groundPieces"] = static_cast<double>(pieces.size());
+}
+BENCHMARK(BM_StepBigLevel)->Unit(benchmark::kMicrosecond);
+
+// A step's contact keys as the contact tracker sorts them, each with its slot: pairs of
+// collider serials out of a level's couple of thousand, in the order Box2D lists them (none),
+// a solid and a trigger contact of one pair side by side now and then. The tracker's plain
+// sort against the stable radix sort a byte at a time that it replaced, sizes 1 to 4096.
+using KeySlot = std::pair<uint64_t, uint32_t>;
+
+std::vector<KeySlot> StepKeys(size_t n) {
+  std::vector<KeySlot> keys;
+  uint64_t state = 0x9E3779B97F4A7C15ull ^ n;
+  auto next = [&] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t a = static_cast<uint32_t>(next() % 2000) + 1, b = static_cast<uint32_t>(next() % 2000) + 1;
+    uint64_t key = (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
+    if (i > 0 && next() % 8 == 0) key = keys.back().first;
+    keys.push_back({key, static_cast<uint32_t>(i)});
+  }
+  return keys;
+}
+
+void RadixSort(std::vector<KeySlot>& order, std::vector<KeySlot>& scratch) {
+  uint64_t any = 0, all = ~uint64_t{0};
+  for (const KeySlot& e : order) {
+    any |= e.first;
+    all &= e.first;
+  }
+  const uint64_t differing = any ^ all;
+  for (int shift = 0; shift < 64; shift += 8) {
+    if (((differing >> shift) & 0xFFu) == 0) continue;
+    std::array<uint32_t, 256> start{};
+    for (const KeySlot& e : order) ++start[(e.first >> shift) & 0xFFu];
+    uint32_t sum = 0;
+    for (uint32_t& n : start) sum += std::exchange(n, sum);
+    scratch.resize(order.size());
+    for (const KeySlot& e : order) scratch[start[(e.first >> shift) & 0xFFu]++] = e;
+    std::swap(order, scratch);
+  }
+}
+
+template <bool kRadix>
+void BM_ContactKeySort(benchmark::State& state) {
+  const std::vector<KeySlot> keys = StepKeys(static_cast<size_t>(state.range(0)));
+  std::vector<KeySlot> order, scratch, sorted(keys);
+  std::sort(sorted.begin(), sorted.end());
+  order.reserve(keys.size());
+  scratch.reserve(keys.size());
+  for (auto _ : state) {
+    order.assign(keys.begin(), keys.end());
+    if (kRadix) RadixSort(order, scratch);
+    else std::sort(order.begin(), order.end());
+    benchmark::DoNotOptimize(order.data());
+  }
+  if (order != sorted) state.SkipWithError("the two sorts disagree");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ContactKeySort<false>)->Name("BM_ContactKeySort/plain")->RangeMultiplier(2)->Range(1, 4096);
+BENCHMARK(BM_ContactKeySort<true>)->Name("BM_ContactKeySort/radix")->RangeMultiplier(2)->Range(1, 4096);
 
 }  // namespace

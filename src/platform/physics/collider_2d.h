@@ -1,7 +1,8 @@
 #pragma once
 // The base of every 2D collider: offset, trigger flag, friction and bounciness. A collider
 // joins the body of the nearest Rigidbody2D on its object or above it (placed by its transform
-// relative to that body), or a static body of its own when there is none. Its object's layer
+// relative to that body), or when there is none the static body that its object's colliders
+// without one share (a tile map's ground: one body, each piece's shapes on it). Its object's layer
 // decides what it touches. Enabling it starts contacts with what it already overlaps on the
 // next physics step; disabling, deactivating or removing it ends them at once.
 
@@ -80,20 +81,22 @@ class Collider2D : public Component {
   friend class ContactTracker;
   friend class LayerFilter;
 
-  // Its box for the trigger sweep, as of the last step.
+  // Its box for the trigger pass, as of the step it last moved in.
   struct SweepBox {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    bool moved = false;
-    bool known = false;
+    uint32_t movedStep = 0;  // the step that last found it moved
+    uint32_t seenBy = 0;     // the last look around a moved collider that met it
+    bool filed = false;      // among the still colliders, over stretches first..last
+    bool filedTrigger = false;
+    int32_t first = 0, last = 0;
   };
 
   PhysicsSystem* system_ = nullptr;
   uint32_t serial_ = 0;
   uint32_t objectId_ = 0;
-  bool live_ = false;     // enabled and active, as the physics world knows it
-  int liveIndex_ = -1;    // place in the system's list of live colliders
+  bool live_ = false;        // enabled and active, as the physics world knows it
   b2Body* body_ = nullptr;
-  bool ownsBody_ = false;  // a static body made for this collider alone
+  bool standalone_ = false;  // on no Rigidbody2D: on its object's static body
   Rigidbody2D* rigidbody_ = nullptr;
   GameObject* bodyObject_ = nullptr;  // its body's object, when that is not its own
   std::vector<b2Fixture*> fixtures_;

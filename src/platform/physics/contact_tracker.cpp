@@ -1,6 +1,7 @@
 #include "platform/physics/contact_tracker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -111,8 +112,10 @@ ContactTracker::ContactTracker() {
   current_.reserve(256);
   merged_.reserve(256);
   order_.reserve(256);
-  orderScratch_.reserve(256);
-  sweep_.reserve(512);
+  touched_.reserve(512);
+  moved_.reserve(512);
+  lastMoved_.reserve(512);
+
   events_.reserve(256);
   ended_.resize(4);
 }
@@ -135,10 +138,10 @@ ContactTracker::Pair ContactTracker::MakePair(Collider2D& x, Collider2D& y, bool
 
 // ---- gathering --------------------------------------------------------------------------
 
-void ContactTracker::Update(b2World& world, const Project& project, std::span<Collider2D*> live) {
+void ContactTracker::Update(b2World& world, const Project& project, std::span<Rigidbody2D* const> bodies) {
   current_.clear();
   GatherSolid(world);
-  GatherTriggers(project, live);
+  GatherTriggers(project, bodies);
   SortAndMerge();
   Diff();
   std::swap(contacts_, current_);
@@ -165,84 +168,170 @@ void ContactTracker::GatherSolid(b2World& world) {
   }
 }
 
-bool ContactTracker::Moved(const Collider2D& c) const {
-  if (c.movedStep_ == step_) return true;
-  if (c.ownsBody_) return false;  // a static body of its own moves only when placed
-  const Rigidbody2D* rb = c.attachedRigidbody();
-  if (rb && rb->movedStep_ == step_) return true;
-  return !IsStatic(c.body_) && c.body_->IsAwake();
+void ContactTracker::Touch(Collider2D& c) {
+  if (c.movedStep_ == step_) return;
+  c.movedStep_ = step_;
+  touched_.push_back(&c);
 }
 
-// The trigger contacts between two colliders that stayed put still hold; for the others,
-// the colliders sorted along x are swept for overlapping boxes (levels run along x).
-void ContactTracker::GatherTriggers(const Project& project, std::span<Collider2D*> live) {
-  CollectSweep(live);
-  for (const Pair& p : contacts_) {
-    if (p.trigger && !p.a->sweep_.moved && !p.b->sweep_.moved) current_.push_back(p);
+void ContactTracker::Touch(b2Body& body) {
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    if (Collider2D* c = ColliderOf(f)) Touch(*c);
   }
-  SortSweep(live);
-  const size_t n = sweep_.size();
-  for (size_t i = 0; i < n; ++i) {
-    const SweepEntry& a = sweep_[i];
-    if (!(a.flags & kKnown)) break;  // those without shapes sort last
-    const uint32_t collides = project.CollisionMask(a.layer);
-    for (size_t j = i + 1; j < n && sweep_[j].minX <= a.maxX; ++j) {
-      const SweepEntry& b = sweep_[j];
-      if (b.minY > a.maxY || b.maxY < a.minY) continue;
-      // Solid pairs are Box2D's; two colliders that stayed put keep what they had.
-      if (((a.flags | b.flags) & (kTrigger | kMoved)) != (kTrigger | kMoved)) continue;
-      if ((a.flags & b.flags & kStill) || a.body == b.body) continue;
-      if (b.layer < 0 || b.layer >= 32 || !((collides >> b.layer) & 1u)) continue;
-      if (ShapesOverlap(*a.collider, *b.collider)) current_.push_back(MakePair(*a.collider, *b.collider, true));
+}
+
+bool ContactTracker::MovedNow(const Collider2D& c) const { return c.sweep_.movedStep == step_; }
+
+// The colliders placed or changed by code, and those on awake moving bodies. A collider
+// without shapes meets nothing and keeps what it had. Those that moved in the last step and
+// not in this one stand still from now on.
+void ContactTracker::CollectMoved(std::span<Rigidbody2D* const> bodies) {
+  std::swap(moved_, lastMoved_);
+  moved_.clear();
+  for (Collider2D* c : touched_) MarkMoved(*c);
+  touched_.clear();
+  for (const Rigidbody2D* rb : bodies) {
+    b2Body* b = rb->body_;
+    if (!b || IsStatic(b) || !b->IsAwake()) continue;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      if (Collider2D* c = ColliderOf(f)) MarkMoved(*c);
     }
   }
-}
-
-void ContactTracker::CollectSweep(std::span<Collider2D*> live) {
-  sweep_.clear();
-  for (Collider2D* c : live) {
-    UpdateSweepBox(*c);
-    const Collider2D::SweepBox& box = c->sweep_;
-    uint8_t flags = (box.known ? kKnown : 0) | (box.moved ? kMoved : 0) | (c->isTrigger() ? kTrigger : 0);
-    if (c->body_ && IsStatic(c->body_)) flags |= kStill;
-    sweep_.push_back({box.minX, box.maxX, box.minY, box.maxY, c, c->body_, c->layer_, flags});
+  for (Collider2D* c : lastMoved_) {
+    if (!MovedNow(*c) && !c->fixtures_.empty()) File(*c);
   }
 }
 
-// Nearly sorted from the last step: insertion sort is close to one pass. The live list
-// keeps the order for the next step.
-void ContactTracker::SortSweep(std::span<Collider2D*> live) {
-  size_t firstMoved = sweep_.size();
-  for (size_t i = 1; i < sweep_.size(); ++i) {
-    if (!(sweep_[i - 1].minX > sweep_[i].minX)) continue;
-    const SweepEntry e = sweep_[i];
-    size_t j = i;
-    for (; j > 0 && sweep_[j - 1].minX > e.minX; --j) sweep_[j] = sweep_[j - 1];
-    sweep_[j] = e;
-    firstMoved = std::min(firstMoved, j);
-  }
-  for (size_t i = firstMoved; i < sweep_.size(); ++i) {
-    live[i] = sweep_[i].collider;
-    live[i]->liveIndex_ = static_cast<int>(i);
-  }
-}
-
-void ContactTracker::UpdateSweepBox(Collider2D& c) {
-  Collider2D::SweepBox& box = c.sweep_;
-  if (c.fixtures_.empty()) {
-    box = {};
-    box.minX = std::numeric_limits<float>::infinity();  // sorts last
-    return;
-  }
-  box.moved = Moved(c) || !box.known;
-  if (!box.moved) return;
+void ContactTracker::MarkMoved(Collider2D& c) {
+  if (MovedNow(c) || c.fixtures_.empty()) return;
+  c.sweep_.movedStep = step_;
+  Unfile(c);
   b2AABB all = FixtureBox(*c.fixtures_.front());
   for (size_t i = 1; i < c.fixtures_.size(); ++i) all.Combine(FixtureBox(*c.fixtures_[i]));
+  Collider2D::SweepBox& box = c.sweep_;
   box.minX = all.lowerBound.x;
   box.minY = all.lowerBound.y;
   box.maxX = all.upperBound.x;
   box.maxY = all.upperBound.y;
-  box.known = true;
+  moved_.push_back(&c);
+}
+
+namespace {
+
+// Stretches of x a few characters wide; a box over more of them than this is checked by
+// every moved collider instead.
+constexpr float kStretch = 4;
+constexpr int64_t kMostStretches = 4096;
+
+int32_t StretchOf(float x) {
+  const float s = std::floor(x / kStretch);
+  if (!(s > -1e9f)) return -1000000000;
+  return s > 1e9f ? 1000000000 : static_cast<int32_t>(s);
+}
+
+}  // namespace
+
+ContactTracker::StillList& ContactTracker::Stretch(int32_t index) { return still_[index]; }
+
+void ContactTracker::File(Collider2D& c) {
+  Collider2D::SweepBox& box = c.sweep_;
+  if (box.filed) return;
+  box.filed = true;
+  box.filedTrigger = c.isTrigger();
+  box.first = StretchOf(box.minX);
+  box.last = StretchOf(box.maxX);
+  if (int64_t{box.last} - box.first >= kMostStretches || !(box.minX <= box.maxX)) {
+    wide_.of(box.filedTrigger).push_back(&c);
+    return;
+  }
+  for (int32_t i = box.first; i <= box.last; ++i) Stretch(i).of(box.filedTrigger).push_back(&c);
+}
+
+void ContactTracker::Unfile(Collider2D& c) {
+  Collider2D::SweepBox& box = c.sweep_;
+  if (!box.filed) return;
+  box.filed = false;
+  auto drop = [&](std::vector<Collider2D*>& list) {
+    auto it = std::find(list.begin(), list.end(), &c);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+  };
+  if (int64_t{box.last} - box.first >= kMostStretches || !(box.minX <= box.maxX)) {
+    drop(wide_.of(box.filedTrigger));
+    return;
+  }
+  for (int32_t i = box.first; i <= box.last; ++i) {
+    auto it = still_.find(i);
+    if (it != still_.end()) drop(it->second.of(box.filedTrigger));
+  }
+}
+
+// The trigger contacts between two colliders that stayed put still hold; the others are
+// looked for around every collider that moved.
+void ContactTracker::GatherTriggers(const Project& project, std::span<Rigidbody2D* const> bodies) {
+  CollectMoved(bodies);
+  for (const Pair& p : contacts_) {
+    if (p.trigger && !MovedNow(*p.a) && !MovedNow(*p.b)) current_.push_back(p);
+  }
+  triggerVisits_ = moved_.size();
+  for (Collider2D* c : moved_) {
+    c->sweep_.seenBy = ++query_;
+    const Collider2D::SweepBox& box = c->sweep_;
+    const int32_t first = StretchOf(box.minX), last = StretchOf(box.maxX);
+    if (int64_t{last} - first < kMostStretches) {
+      for (int32_t i = first; i <= last; ++i) {
+        auto it = still_.find(i);
+        if (it != still_.end()) MeetStill(project, *c, it->second);
+      }
+    } else {
+      for (auto& [index, list] : still_) MeetStill(project, *c, list);
+    }
+    MeetStill(project, *c, wide_);
+  }
+  // The moved ones among each other, along x.
+  std::sort(moved_.begin(), moved_.end(), [](const Collider2D* a, const Collider2D* b) {
+    return a->sweep_.minX < b->sweep_.minX || (a->sweep_.minX == b->sweep_.minX && a->serial_ < b->serial_);
+  });
+  for (size_t i = 0; i < moved_.size(); ++i) {
+    Collider2D& a = *moved_[i];
+    for (size_t j = i + 1; j < moved_.size() && moved_[j]->sweep_.minX <= a.sweep_.maxX; ++j) {
+      ++triggerVisits_;
+      Meet(project, a, *moved_[j]);
+    }
+  }
+}
+
+void ContactTracker::MeetStill(const Project& project, Collider2D& self, StillList& still) {
+  MeetStill(project, self, still.triggers);
+  if (self.isTrigger()) MeetStill(project, self, still.solids);
+}
+
+void ContactTracker::MeetStill(const Project& project, Collider2D& self, std::vector<Collider2D*>& still) {
+  const Collider2D::SweepBox& s = self.sweep_;
+  for (Collider2D* other : still) {
+    Collider2D::SweepBox& o = other->sweep_;
+    if (o.seenBy == query_) continue;  // met in another stretch
+    o.seenBy = query_;
+    ++triggerVisits_;
+    if (o.minX > s.maxX || o.maxX < s.minX) continue;
+    // Along x first, as the shapes are tested in the order they lie.
+    const bool selfFirst = s.minX < o.minX || (s.minX == o.minX && self.serial_ < other->serial_);
+    if (selfFirst) Meet(project, self, *other);
+    else Meet(project, *other, self);
+  }
+}
+
+// `a` lies first along x; their boxes overlap along x.
+void ContactTracker::Meet(const Project& project, Collider2D& a, Collider2D& b) {
+  const Collider2D::SweepBox& sa = a.sweep_;
+  const Collider2D::SweepBox& sb = b.sweep_;
+  if (sb.minY > sa.maxY || sb.maxY < sa.minY) return;
+  // Solid pairs are Box2D's; two colliders on static bodies, or on one body, never meet.
+  if (!a.isTrigger() && !b.isTrigger()) return;
+  if ((IsStatic(a.body_) && IsStatic(b.body_)) || a.body_ == b.body_) return;
+  if (!project.LayersCollide(a.layer_, b.layer_)) return;
+  if (ShapesOverlap(a, b)) current_.push_back(MakePair(a, b, true));
 }
 
 bool ContactTracker::ShapesOverlap(const Collider2D& a, const Collider2D& b) {
@@ -256,28 +345,14 @@ bool ContactTracker::ShapesOverlap(const Collider2D& a, const Collider2D& b) {
   return false;
 }
 
-// Sorts small keys rather than whole pairs, a byte at a time over the bytes that differ; the
-// sort is stable, and solid contacts come first, so a solid and a trigger contact of the same
-// two colliders keep that order.
+// Sorts small keys rather than whole pairs, each with its slot: slots are unique, so equal keys
+// keep the order they came in, and solid contacts, gathered first, stay before a trigger
+// contact of the same two colliders. A step holds tens of contacts, where a plain sort beats
+// a radix sort by far and is never clearly behind it up to thousands (BM_ContactKeySort).
 void ContactTracker::SortKeys() {
   order_.clear();
-  uint64_t any = 0, all = ~uint64_t{0};
-  for (size_t i = 0; i < current_.size(); ++i) {
-    order_.push_back({current_[i].key, static_cast<uint32_t>(i)});
-    any |= current_[i].key;
-    all &= current_[i].key;
-  }
-  const uint64_t differing = any ^ all;
-  for (int shift = 0; shift < 64; shift += 8) {
-    if (((differing >> shift) & 0xFFu) == 0) continue;
-    std::array<uint32_t, 256> start{};
-    for (const auto& e : order_) ++start[(e.first >> shift) & 0xFFu];
-    uint32_t sum = 0;
-    for (uint32_t& n : start) sum += std::exchange(n, sum);
-    orderScratch_.resize(order_.size());
-    for (const auto& e : order_) orderScratch_[start[(e.first >> shift) & 0xFFu]++] = e;
-    std::swap(order_, orderScratch_);
-  }
+  for (size_t i = 0; i < current_.size(); ++i) order_.push_back({current_[i].key, static_cast<uint32_t>(i)});
+  std::sort(order_.begin(), order_.end());
 }
 
 void ContactTracker::SortAndMerge() {
@@ -399,6 +474,10 @@ void ContactTracker::EndContacts(Collider2D& c, bool notify) {
 }
 
 void ContactTracker::Forget(const Collider2D& c) {
+  // Detaching took it off the still ones.
+  for (auto* list : {&touched_, &moved_, &lastMoved_}) {
+    list->erase(std::remove(list->begin(), list->end(), &c), list->end());
+  }
   for (Event& e : events_) {
     if (e.a == &c || e.b == &c) e.a = e.b = nullptr;
   }

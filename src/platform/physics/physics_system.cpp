@@ -69,7 +69,6 @@ PhysicsSystem::PhysicsSystem(World& world)
       tracker_(std::make_unique<ContactTracker>()) {
   world_->SetContactFilter(filter_.get());
   world_->SetAllowSleeping(true);
-  liveColliders_.reserve(512);
   liveBodies_.reserve(256);
   hitScratch_.reserve(64);
   colliderScratch_.reserve(64);
@@ -81,15 +80,18 @@ PhysicsSystem::~PhysicsSystem() {
     if (entry.body) {
       entry.body->system_ = nullptr;
       entry.body->body_ = nullptr;
+      entry.body->colliders_.clear();
     }
     for (Collider2D* c : entry.colliders) {
       c->system_ = nullptr;
       c->body_ = nullptr;
       c->rigidbody_ = nullptr;
       c->bodyObject_ = nullptr;
+      c->standalone_ = false;
       c->fixtures_.clear();
       c->live_ = false;
     }
+    entry.staticBody = nullptr;
   }
 }
 
@@ -98,6 +100,8 @@ Vec2 PhysicsSystem::gravity() const { return FromB2(world_->GetGravity()); }
 void PhysicsSystem::SetGravity(Vec2 gravity) { world_->SetGravity(ToB2(gravity)); }
 
 size_t PhysicsSystem::contactCount() const { return tracker_->size(); }
+
+size_t PhysicsSystem::triggerVisits() const { return tracker_->triggerVisits(); }
 
 // ---- the step ---------------------------------------------------------------------------
 
@@ -113,7 +117,7 @@ void PhysicsSystem::PhysicsStep(World&, float dt) {
   box2dStepTime_ += std::chrono::steady_clock::now() - stepStart;
   FinishMoves();
   WriteBackPoses();
-  tracker_->Update(*world_, engine_.project(), liveColliders_);
+  tracker_->Update(*world_, engine_.project(), liveBodies_);
   tracker_->Dispatch();
 }
 
@@ -133,7 +137,7 @@ void PhysicsSystem::FinishMoves() {
     rb->hasMoveTarget_ = false;
     if (rb->body_->GetType() == b2_kinematicBody) {
       rb->body_->SetTransform(ToB2(rb->moveTarget_), rb->body_->GetAngle());
-      rb->movedStep_ = tracker_->step();
+      tracker_->Touch(*rb->body_);
     }
     rb->body_->SetLinearVelocity(ToB2(rb->velocityBeforeStep_));
   }
@@ -175,8 +179,9 @@ void PhysicsSystem::SyncSubtree(const GameObject& top, GameObject& object) {
 
 void PhysicsSystem::SyncObject(const GameObject& top, GameObject& object, ObjectEntry& entry) {
   if (entry.body && entry.body->body_ && PlaceBody(*entry.body->body_, object.transform())) {
-    entry.body->movedStep_ = tracker_->step();
+    tracker_->Touch(*entry.body->body_);
   }
+  if (entry.staticBody && PlaceBody(*entry.staticBody, object.transform())) tracker_->Touch(*entry.staticBody);
   for (size_t i = 0; i < entry.colliders.size(); ++i) {
     Collider2D* c = entry.colliders[i];
     if (!c->live_ || !c->body_) continue;
@@ -186,9 +191,7 @@ void PhysicsSystem::SyncObject(const GameObject& top, GameObject& object, Object
       continue;
     }
     bool rescaled = object.transform().lossyScale() != c->builtScale_;
-    if (c->ownsBody_) {
-      if (PlaceBody(*c->body_, object.transform())) c->movedStep_ = tracker_->step();
-    } else {
+    if (!c->standalone_) {
       const GameObject& bodyObject = c->rigidbody_->gameObject();
       bool movedWithBody = &bodyObject == &top || bodyObject.IsDescendantOf(top);
       if (movedWithBody && !rescaled) continue;
@@ -207,7 +210,7 @@ void PhysicsSystem::LayerChanged(GameObject& object) {
   for (Collider2D* c : it->second.colliders) {
     for (b2Fixture* f : c->fixtures_) f->Refilter();
     c->layer_ = object.layer();
-    c->movedStep_ = tracker_->step();
+    tracker_->Touch(*c);
   }
 }
 
@@ -222,30 +225,19 @@ void PhysicsSystem::ColliderAwake(Collider2D& c) {
 void PhysicsSystem::ColliderEnabled(Collider2D& c) {
   if (c.live_) return;
   c.live_ = true;
-  c.liveIndex_ = static_cast<int>(liveColliders_.size());
-  liveColliders_.push_back(&c);
   Attach(c);
 }
 
 void PhysicsSystem::ColliderDisabled(Collider2D& c) {
   if (!c.live_) return;
-  RemoveLive(c);
+  c.live_ = false;
   Detach(c);
   tracker_->EndContacts(c, true);
 }
 
-void PhysicsSystem::RemoveLive(Collider2D& c) {
-  c.live_ = false;
-  size_t i = static_cast<size_t>(c.liveIndex_);
-  liveColliders_[i] = liveColliders_.back();
-  liveColliders_[i]->liveIndex_ = static_cast<int>(i);
-  liveColliders_.pop_back();
-  c.liveIndex_ = -1;
-}
-
 void PhysicsSystem::ColliderDestroyed(Collider2D& c) {
   if (c.live_) {
-    RemoveLive(c);
+    c.live_ = false;
     Detach(c);
     tracker_->EndContacts(c, false);
   }
@@ -282,39 +274,55 @@ void PhysicsSystem::Attach(Collider2D& c) {
   Rigidbody2D* rb = OwnerOf(c.gameObject());
   c.rigidbody_ = rb;
   c.bodyObject_ = rb && &rb->gameObject() != &c.gameObject() ? &rb->gameObject() : nullptr;
-  c.ownsBody_ = rb == nullptr;
-  if (rb) {
-    c.body_ = rb->body_;
-  } else {
+  c.standalone_ = rb == nullptr;
+  c.body_ = rb ? rb->body_ : &JoinStaticBody(c);
+  if (rb) rb->colliders_.push_back(&c);
+  BuildFixtures(c);
+  if (rb) UpdateMass(*rb);
+}
+
+b2Body& PhysicsSystem::JoinStaticBody(const Collider2D& c) {
+  ObjectEntry& entry = objects_[c.objectId_];
+  if (!entry.staticBody) {
     const Transform& t = c.transform();
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = ToB2(t.position());
     def.angle = t.rotation() * kDegToRad;
-    c.body_ = world_->CreateBody(&def);
+    entry.staticBody = world_->CreateBody(&def);
   }
-  BuildFixtures(c);
-  if (rb) UpdateMass(*rb);
+  ++entry.staticUsers;
+  return *entry.staticBody;
+}
+
+void PhysicsSystem::LeaveStaticBody(const Collider2D& c) {
+  auto it = objects_.find(c.objectId_);
+  if (it == objects_.end() || --it->second.staticUsers > 0) return;
+  world_->DestroyBody(it->second.staticBody);
+  it->second.staticBody = nullptr;
 }
 
 void PhysicsSystem::Detach(Collider2D& c) {
   if (!c.body_) return;
   for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
   c.fixtures_.clear();
-  if (c.ownsBody_) world_->DestroyBody(c.body_);
+  tracker_->Unlist(c);
+  if (c.standalone_) LeaveStaticBody(c);
   Rigidbody2D* rb = c.rigidbody_;
   c.body_ = nullptr;
   c.rigidbody_ = nullptr;
   c.bodyObject_ = nullptr;
-  c.ownsBody_ = false;
-  if (rb && rb->body_) UpdateMass(*rb);
+  c.standalone_ = false;
+  if (!rb) return;
+  rb->colliders_.erase(std::find(rb->colliders_.begin(), rb->colliders_.end(), &c));
+  if (rb->body_) UpdateMass(*rb);
 }
 
 void PhysicsSystem::BuildFixtures(Collider2D& c) {
   const Transform& t = c.transform();
   b2Transform toBody;
   toBody.SetIdentity();
-  if (!c.ownsBody_) {
+  if (!c.standalone_) {  // the object's static body stands where the object does
     b2Transform colliderXf(ToB2(t.position()), b2Rot(t.rotation() * kDegToRad));
     toBody = b2MulT(c.body_->GetTransform(), colliderXf);
   }
@@ -326,22 +334,31 @@ void PhysicsSystem::BuildFixtures(Collider2D& c) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c.builtScale_ = t.lossyScale();
   c.layer_ = c.gameObject().layer();
-  c.movedStep_ = tracker_->step();
   ShapeBuilder builder(*c.body_, def, toBody, c.builtScale_, c.fixtures_);
   c.BuildShapes(builder);
+  tracker_->Touch(c);
 }
 
-// Colliders below `root` that now belong to another body move there.
+// Colliders below `root` that now belong to another body move there, in the order of the
+// objects and then of the colliders on each.
 void PhysicsSystem::RehomeUnder(const GameObject& root) {
-  for (size_t i = 0; i < liveColliders_.size(); ++i) {
-    Collider2D* c = liveColliders_[i];
-    if (!c->body_) continue;
-    const GameObject& o = c->gameObject();
-    if (&o != &root && !o.IsDescendantOf(root)) continue;
-    if (OwnerOf(o) == c->rigidbody_) continue;
+  rehomeScratch_.clear();
+  CollidersUnder(root, rehomeScratch_);
+  for (Collider2D* c : rehomeScratch_) {
+    if (!c->body_ || OwnerOf(c->gameObject()) == c->rigidbody_) continue;
     Detach(*c);
     Attach(*c);
   }
+}
+
+void PhysicsSystem::CollidersUnder(const GameObject& object, std::vector<Collider2D*>& out) const {
+  auto it = objects_.find(object.id());
+  if (it != objects_.end()) {
+    for (Collider2D* c : it->second.colliders) {
+      if (c->live_) out.push_back(c);
+    }
+  }
+  for (const auto& child : object.children()) CollidersUnder(*child, out);
 }
 
 // ---- bodies -----------------------------------------------------------------------------
@@ -372,10 +389,7 @@ void PhysicsSystem::BodyEnabled(Rigidbody2D& rb) {
 
 void PhysicsSystem::BodyDisabled(Rigidbody2D& rb) {
   if (!rb.body_) return;
-  rehomeScratch_.clear();
-  for (Collider2D* c : liveColliders_) {
-    if (c->rigidbody_ == &rb) rehomeScratch_.push_back(c);
-  }
+  rehomeScratch_.assign(rb.colliders_.begin(), rb.colliders_.end());
   for (Collider2D* c : rehomeScratch_) Detach(*c);
   rb.velocity_ = FromB2(rb.body_->GetLinearVelocity());
   rb.hasMoveTarget_ = false;
@@ -400,7 +414,7 @@ void PhysicsSystem::BodyDestroyed(Rigidbody2D& rb) {
 }
 
 void PhysicsSystem::BodyTypeChanged(Rigidbody2D& rb) {
-  rb.movedStep_ = tracker_->step();  // which pairs may touch has changed
+  if (rb.body_) tracker_->Touch(*rb.body_);  // which pairs may touch has changed
   UpdateMass(rb);
 }
 

@@ -81,6 +81,9 @@ class PhysicsSystem final : public System {
 
   // Contacts as of the last step (tests and benchmarks).
   size_t contactCount() const;
+  // Colliders the last step's trigger pass looked at: those that moved and those they met
+  // (tests and benchmarks).
+  size_t triggerVisits() const;
   // The Box2D world underneath (benchmarks, debug drawing).
   b2World& box2d() { return *world_; }
   // Real time spent inside b2World::Step so far (benchmarks weigh the frame against it).
@@ -94,6 +97,10 @@ class PhysicsSystem final : public System {
   struct ObjectEntry {
     Rigidbody2D* body = nullptr;
     std::vector<Collider2D*> colliders;
+    // One static body for all of the object's colliders that belong to no Rigidbody2D (a
+    // tile map's ground pieces: one body, a fixture each), made for the first, gone with the last.
+    b2Body* staticBody = nullptr;
+    int staticUsers = 0;
   };
 
   // Calls from the components.
@@ -115,8 +122,10 @@ class PhysicsSystem final : public System {
   void Attach(Collider2D& c);
   void Detach(Collider2D& c);
   void BuildFixtures(Collider2D& c);
+  b2Body& JoinStaticBody(const Collider2D& c);
+  void LeaveStaticBody(const Collider2D& c);
   void RehomeUnder(const GameObject& root);
-  void RemoveLive(Collider2D& c);
+  void CollidersUnder(const GameObject& object, std::vector<Collider2D*>& out) const;
 
   // Keeping bodies and transforms together.
   void SyncSubtree(const GameObject& top, GameObject& object);
@@ -139,7 +148,6 @@ class PhysicsSystem final : public System {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactTracker> tracker_;
   std::unordered_map<uint32_t, ObjectEntry> objects_;  // by object id
-  std::vector<Collider2D*> liveColliders_;
   std::vector<Rigidbody2D*> liveBodies_;
   std::vector<Collider2D*> rehomeScratch_;
   mutable std::vector<RaycastHit2D> hitScratch_;

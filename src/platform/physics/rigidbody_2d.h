@@ -5,6 +5,7 @@
 // belong to it. Setting the transform by code moves the body at once.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/enum_traits.h"
@@ -14,6 +15,7 @@ class b2Body;
 
 namespace engine {
 
+class Collider2D;
 class PhysicsSystem;
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
@@ -82,7 +84,7 @@ class Rigidbody2D final : public Component {
   PhysicsSystem* system_ = nullptr;
   uint32_t objectId_ = 0;
   b2Body* body_ = nullptr;
-  uint32_t movedStep_ = 0;  // the physics step before which it was last placed by code
+  std::vector<Collider2D*> colliders_;  // on its body, in the order they joined
   bool hasMoveTarget_ = false;
   Vec2 moveTarget_{};
 };
