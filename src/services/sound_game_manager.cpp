@@ -109,6 +109,7 @@ void SoundGameManager::StopSoundBG2D() {
 
 void SoundGameManager::SaveDataSound() {
   engine::KeyValueStore& store = engine::StoreOf(world());
+  engine::KeyValueStore::Batch batch(store);
   store.SetFloat(_nameVolumeSFX, _volumeSFXCurrent);
   store.SetFloat(_nameVolumeBG, _volumeBGCurrent);
 }
