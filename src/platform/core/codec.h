@@ -309,21 +309,22 @@ FieldInfo MakeField(const char* name, std::function<M&(void*)> access) {
 
 // Numbers inside a field value, checked against a range: each element on its own JSON path.
 template <class M>
+constexpr bool kRangedNumber =
+    std::is_same_v<M, int> || std::is_same_v<M, float> || std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3>;
+template <class M>
+concept RangeCheckable = kRangedNumber<M> || requires(const M& m) {
+  m.size();
+  requires kRangedNumber<std::decay_t<decltype(m[0])>>;
+};
+
+template <class M>
 void CheckRange(const M& v, double lo, double hi, ReadContext& ctx) {
   if constexpr (std::is_same_v<M, int> || std::is_same_v<M, float>) {
     CheckInRange(v, lo, hi, ctx);
   } else if constexpr (std::is_same_v<M, Vec2>) {
-    const float c[2] = {v.x, v.y};
-    for (size_t i = 0; i < 2; ++i) {
-      ReadContext::Scope s(ctx, i);
-      CheckInRange(c[i], lo, hi, ctx);
-    }
+    CheckRange(std::array<float, 2>{v.x, v.y}, lo, hi, ctx);
   } else if constexpr (std::is_same_v<M, Vec3>) {
-    const float c[3] = {v.x, v.y, v.z};
-    for (size_t i = 0; i < 3; ++i) {
-      ReadContext::Scope s(ctx, i);
-      CheckInRange(c[i], lo, hi, ctx);
-    }
+    CheckRange(std::array<float, 3>{v.x, v.y, v.z}, lo, hi, ctx);
   } else {
     for (size_t i = 0; i < v.size(); ++i) {
       ReadContext::Scope s(ctx, i);
@@ -331,16 +332,6 @@ void CheckRange(const M& v, double lo, double hi, ReadContext& ctx) {
     }
   }
 }
-
-template <class M>
-concept RangeCheckable = std::is_same_v<M, int> || std::is_same_v<M, float> || std::is_same_v<M, Vec2> ||
-                         std::is_same_v<M, Vec3> || requires(const M& m) {
-                           m.size();
-                           requires(std::is_same_v<std::decay_t<decltype(m[0])>, int> ||
-                                    std::is_same_v<std::decay_t<decltype(m[0])>, float> ||
-                                    std::is_same_v<std::decay_t<decltype(m[0])>, Vec2> ||
-                                    std::is_same_v<std::decay_t<decltype(m[0])>, Vec3>);
-                         };
 
 // Adds a range to the field a builder described last: Field("cellSize", &TileMap::cellSize_).Range(...)
 // reads the value as before and then checks every number in it.
