@@ -34,14 +34,6 @@ const char* JsonKindName(const Json& j) {
   }
 }
 
-std::string NumberText(double v) {
-  // Whole numbers in full (a designer reads 100000 better than 1e+05).
-  if (std::floor(v) == v && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, res.ptr);
-}
-
 void CheckInRange(double v, double lo, double hi, ReadContext& ctx) {
   if (!(v >= lo && v <= hi)) {
     ctx.Fail(NumberText(v) + " is out of range (" + NumberText(lo) + " to " + NumberText(hi) + ")");

@@ -53,8 +53,6 @@ struct Codec<bool> {
 // field only finite values within load_limits::kMaxMagnitude. Anything else is a load error.
 int ReadWholeNumber(const Json& j, ReadContext& ctx);
 float ReadFloatNumber(const Json& j, ReadContext& ctx);
-// A number as the shortest decimal that reads back as it (for messages).
-std::string NumberText(double v);
 // Fails unless lo <= v <= hi.
 void CheckInRange(double v, double lo, double hi, ReadContext& ctx);
 

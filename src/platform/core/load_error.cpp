@@ -1,5 +1,8 @@
 #include "platform/core/load_error.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace engine {
@@ -70,6 +73,13 @@ std::string SafeText(std::string_view text, size_t maxBytes) {
   out += "...";
   Escape(text.substr(tail), out);
   return out;
+}
+
+std::string NumberText(double v) {
+  if (std::floor(v) == v && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, res.ptr);
 }
 
 std::string LoadError::Format(const std::string& file, const std::string& path, const std::string& problem) {

@@ -11,6 +11,9 @@ namespace engine {
 // are not UTF-8 escaped (\n, \t, \xNN), and anything longer than `maxBytes` cut in the middle
 // ("head...tail"), so that both the start and the end stay readable.
 std::string SafeText(std::string_view text, size_t maxBytes);
+// A number for a message: whole numbers in full (100000, not 1e+05), others as the shortest
+// decimal that reads back as the same double.
+std::string NumberText(double v);
 
 class LoadError final : public std::runtime_error {
  public:

@@ -56,7 +56,7 @@ float Number(const Json& j, const std::string& file, const std::string& key, dou
   if (!j.is_number()) Fail(file, key, "expected a number");
   const double v = j.get<double>();
   if (!(v >= lo && v <= hi)) {
-    Fail(file, key, j.dump() + " is out of range (" + Json(lo).dump() + " to " + Json(hi).dump() + ")");
+    Fail(file, key, NumberText(v) + " is out of range (" + NumberText(lo) + " to " + NumberText(hi) + ")");
   }
   return static_cast<float>(v);
 }
