@@ -130,4 +130,26 @@ TEST(HostileLevelData, BadProjectSettingsExitTwoWithOneLine) {
   }
 }
 
+// The bounds sit far above real data: everything the game ships loads under them.
+TEST(HostileLevelData, EveryShippedSceneTemplateAndControllerStillLoads) {
+  const std::filesystem::path assets = HEROTRIO_ASSETS;
+  const std::string file = Tmp("shipped.json");
+  auto loads = [&](const std::string& what, const std::string& args) {
+    SCOPED_TRACE(what);
+    Refusal r = RunHeadless("--assets " + Quote(assets.string()) + " " + args);
+    EXPECT_EQ(r.status, 0) << r.err;
+  };
+  for (const char* folder : {"prefabs", "anim"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(assets / folder)) {
+      const std::string rel = std::string(folder) + "/" + entry.path().filename().string();
+      Write(file, std::string(folder) == "prefabs"
+                      ? Scene(R"({"name": "X", "prefab": ")" + rel + "\"}")
+                      : WithComponent(R"({"type": "Animator", "controller": ")" + rel + "\"}"));
+      loads(rel, "--scene-file " + Quote(file));
+    }
+  }
+  const engine::Json project = engine::Json::parse(Slurp((assets / "project.json").string()));
+  for (const auto& [scene, path] : project["scenes"].items()) loads(scene, "--scene " + Quote(scene));
+}
+
 }  // namespace
