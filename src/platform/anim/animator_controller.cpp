@@ -130,11 +130,16 @@ void ReadTweens(const Json& j, Clip& clip, ReadContext& ctx) {
   track("color", clip.tweens.color);
 }
 
-float ReadPositive(const Json& j, const char* key, ReadContext& ctx) {
+// Frame rates and clip lengths are divided by and multiply times into frame indices.
+constexpr double kMinFps = 0.01, kMaxFps = 1000;
+constexpr double kMinLength = 0.001, kMaxLength = 3600;  // seconds
+
+float ReadTimingKey(const Json& j, const char* key, double lo, double hi, ReadContext& ctx) {
   float v = ReadKey<float>(j, key, ctx);
-  if (!(v > 0)) {
+  if (!(v >= lo && v <= hi)) {
     ReadContext::Scope s(ctx, key);
-    ctx.Fail(std::string(key) + " must be above 0");
+    ctx.Fail(std::string(key) + " must be above 0, from " + NumberText(lo) + " to " + NumberText(hi) + ", got " +
+             NumberText(v));
   }
   return v;
 }
@@ -142,8 +147,8 @@ float ReadPositive(const Json& j, const char* key, ReadContext& ctx) {
 // Frame timing: length defaults to frames / fps, fps to frames spread over the length.
 void ReadTiming(const Json& j, Clip& clip, ReadContext& ctx) {
   const bool hasFps = j.contains("fps"), hasLength = j.contains("length");
-  if (hasFps) clip.fps = ReadPositive(j, "fps", ctx);
-  if (hasLength) clip.length = ReadPositive(j, "length", ctx);
+  if (hasFps) clip.fps = ReadTimingKey(j, "fps", kMinFps, kMaxFps, ctx);
+  if (hasLength) clip.length = ReadTimingKey(j, "length", kMinLength, kMaxLength, ctx);
   const auto frames = static_cast<float>(clip.frames.size());
   if (!hasLength) {
     if (clip.frames.empty()) ctx.Fail("missing frames: a clip needs \"frames\", or a \"length\" when it shows no sprite");
