@@ -150,6 +150,15 @@ class Event final : public EventBase {
     (depth_ > 0 ? pending_ : listeners_).push_back(std::move(l));
     if (depth_ > 0) dirty_ = true;
   }
+  // Marks `owner`'s listener removed; true when it is still to hear the farewell call.
+  bool Drop(Listener& l, const Component& owner, bool& found) {
+    if (l.owner != &owner || l.removed) return false;
+    found = true;
+    dirty_ = true;
+    const bool alive = l.live();
+    l.removed = true;
+    return alive;
+  }
   // Drops removed and orphaned listeners and lets the ones added meanwhile in.
   void Settle() const {
     if (!dirty_) return;
@@ -192,22 +201,14 @@ bool Event<A...>::Remove(const Component& owner, A... args) {
   // listeners_ stays put while this runs; anything the calls subscribe goes to pending_.
   for (size_t i = 0; i < listeners_.size(); ++i) {
     Listener& l = listeners_[i];
-    if (l.owner != &owner || l.removed) continue;
-    found = true;
-    const bool alive = l.live();
-    l.removed = true;
-    dirty_ = true;
-    if (alive) l.fn(args...);
+    if (Drop(l, owner, found)) l.fn(args...);
   }
   // Added during a running firing: pending_ may grow under the call, so the call runs from here.
   for (size_t i = 0; i < pending_.size(); ++i) {
     Listener& l = pending_[i];
-    if (l.owner != &owner || l.removed) continue;
-    found = true;
-    const bool alive = l.live();
-    l.removed = true;
+    if (!Drop(l, owner, found)) continue;
     Fn fn = std::move(l.fn);
-    if (alive) fn(args...);
+    fn(args...);
   }
   return found;
 }
