@@ -139,14 +139,12 @@ TEST(HostileLevelData, EveryShippedSceneTemplateAndControllerStillLoads) {
     Refusal r = RunHeadless("--assets " + Quote(assets.string()) + " " + args);
     EXPECT_EQ(r.status, 0) << r.err;
   };
-  for (const char* folder : {"prefabs", "anim"}) {
-    for (const auto& entry : std::filesystem::directory_iterator(assets / folder)) {
-      const std::string rel = std::string(folder) + "/" + entry.path().filename().string();
-      Write(file, std::string(folder) == "prefabs"
-                      ? Scene(R"({"name": "X", "prefab": ")" + rel + "\"}")
-                      : WithComponent(R"({"type": "Animator", "controller": ")" + rel + "\"}"));
-      loads(rel, "--scene-file " + Quote(file));
-    }
+  // Controllers load with the objects that play them (their clip events are checked against
+  // those objects' operations): through the templates here and the scenes below.
+  for (const auto& entry : std::filesystem::directory_iterator(assets / "prefabs")) {
+    const std::string rel = "prefabs/" + entry.path().filename().string();
+    Write(file, Scene(R"({"name": "X", "prefab": ")" + rel + "\"}"));
+    loads(rel, "--scene-file " + Quote(file));
   }
   const engine::Json project = engine::Json::parse(Slurp((assets / "project.json").string()));
   for (const auto& [scene, path] : project["scenes"].items()) loads(scene, "--scene " + Quote(scene));

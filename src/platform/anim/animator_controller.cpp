@@ -76,9 +76,10 @@ ClipEvent ReadEvent(const Json& j, float length, ReadContext& ctx) {
     e.time = ReadClipTime(j["time"], length, ctx);
   }
   e.method = ReadKey<std::string>(j, "method", ctx);
-  if (e.method.empty()) {
+  {
     ReadContext::Scope s(ctx, "method");
-    ctx.Fail("an event needs an operation name");
+    if (e.method.empty()) ctx.Fail("an event needs an operation name");
+    e.jsonPath = ctx.path();
   }
   if (j.contains("arg")) {
     ReadContext::Scope s(ctx, "arg");
@@ -218,6 +219,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
   RequireObject(j, "a controller object", ctx);
   CheckKeys(j, {"parameters", "entry", "states", "transitions"}, "a controller", ctx);
   auto c = std::make_shared<AnimatorController>();
+  // Event paths are kept relative to the controller: an inline one is shared by every place
+  // that carries the same data.
+  const size_t base = ctx.path().empty() ? 0 : ctx.path().size() + 1;
   if (j.contains("parameters")) {
     ReadContext::Scope s(ctx, "parameters");
     c->ReadParameters(j["parameters"], ctx);
@@ -234,6 +238,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
   if (j.contains("transitions")) {
     ReadContext::Scope s(ctx, "transitions");
     c->ReadTransitions(j["transitions"], ctx);
+  }
+  for (ControllerState& state : c->states_) {
+    for (ClipEvent& e : state.clip.events) e.jsonPath.erase(0, base);
   }
   return c;
 }

@@ -287,14 +287,8 @@ void ReadEventCalls(const Json& j, EventBase& out, ReadContext& ctx) {
     if (call.method.empty()) ctx.Fail("a call needs a \"method\"");
     ctx.DeferRef(target, [&call](GameObject& t, ReadContext& rc) {
       call.target = t.handle();
-      if (call.method == "SetActive") return;
-      const TypeInfo* byClass = call.component.empty() ? nullptr : rc.world().types().Find(call.component);
-      for (const auto& comp : t.components()) {
-        if (byClass && !comp->Type().IsA(*byClass)) continue;
-        if (comp->Type().FindMethod(call.method)) return;
-      }
-      rc.Fail("no operation \"" + call.method + "\" on " + t.path() +
-              (call.component.empty() ? "" : " (" + call.component + ")"));
+      const std::string problem = MissingOperation(t, call.method, call.component);
+      if (!problem.empty()) rc.Fail(problem);
     });
   }
 }

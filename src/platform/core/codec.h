@@ -272,20 +272,19 @@ struct Codec<ObjectTemplate> {
 void ReadEventCalls(const Json& j, EventBase& out, ReadContext& ctx);
 Json WriteEventCalls(const EventBase& e, const WriteContext& ctx);
 
+// Events filled by level data read and write their calls. Those filled by code are not set in
+// level data; the dump shows how many listeners they have, and a copy carries none (null).
 template <class... A>
 struct Codec<Event<A...>> {
-  static void Read(const Json& j, Event<A...>& out, ReadContext& ctx) { ReadEventCalls(j, out, ctx); }
-  static Json Write(const Event<A...>& v, const WriteContext& ctx) { return WriteEventCalls(v, ctx); }
-};
-
-// Callback lists are filled by code; the dump shows how many listeners they have.
-template <class... A>
-struct Codec<Callback<A...>> {
-  static constexpr bool kWriteOnly = true;
-  static void Read(const Json&, Callback<A...>&, ReadContext& ctx) {
-    ctx.Fail("is a callback list, subscribed by code, not set in level data");
+  static void Read(const Json& j, Event<A...>& out, ReadContext& ctx) {
+    if (out.source() == EventSource::LevelData) return ReadEventCalls(j, out, ctx);
+    if (!j.is_null()) ctx.Fail("is a callback list, subscribed by code, not set in level data");
   }
-  static Json Write(const Callback<A...>& v, const WriteContext&) { return Json{{"listeners", v.size()}}; }
+  static Json Write(const Event<A...>& v, const WriteContext& ctx) {
+    if (v.source() == EventSource::LevelData) return WriteEventCalls(v, ctx);
+    if (ctx.mode() == WriteContext::Mode::Copy) return nullptr;
+    return Json{{"listeners", v.size()}};
+  }
 };
 
 template <class T>
