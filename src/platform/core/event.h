@@ -86,6 +86,8 @@ class Event final : public EventBase {
   // Calls the owner's listeners once more with `args`, then drops them. False when the owner
   // had none.
   bool Remove(const Component& owner, A... args);
+  // Drops the owner's listeners without calling them. False when the owner had none.
+  bool Unsubscribe(const Component& owner);
   void Clear();
   // Replaces every listener with `fn`.
   void Set(Fn fn) {
@@ -210,6 +212,15 @@ bool Event<A...>::Remove(const Component& owner, A... args) {
     Fn fn = std::move(l.fn);
     fn(args...);
   }
+  return found;
+}
+
+template <class... A>
+bool Event<A...>::Unsubscribe(const Component& owner) {
+  bool found = false;
+  for (Listener& l : listeners_) Drop(l, owner, found);
+  for (Listener& l : pending_) Drop(l, owner, found);
+  if (depth_ == 0) Settle();
   return found;
 }
 

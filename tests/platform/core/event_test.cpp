@@ -85,6 +85,16 @@ TEST_F(EventListeners, ListenersMayChangeTheListWhileItFires) {
          });
        },
        {"a1", "a11", "b11", "b1"}, {"a2", "a12", "b12", "c12", "b2", "c2"}, 4},
+      {"silent self-unsubscribe: not called again, the others go on",
+       [](engine::Event<int>& e, const engine::Component& o, std::vector<std::string>& log) {
+         Big big{};
+         e.Add(o, [&e, &o, &log, big](int v) {
+           log.push_back(Tag('a', v + big[0]));
+           e.Unsubscribe(o);
+         });
+         e.Add([&log](int v) { log.push_back(Tag('b', v)); });
+       },
+       {"a1", "b1"}, {"b2"}, 1},
       {"set: replaces everyone, the replacement waits for the next call",
        [](engine::Event<int>& e, const engine::Component&, std::vector<std::string>& log) {
          Big big{};
