@@ -6,13 +6,17 @@
 #include <filesystem>
 #include <string>
 
+#include "app/frame_timer.h"
 #include "app/game_setup.h"
 #include "app/script_player.h"
 #include "platform/core/load_error.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
+#include "platform/render/painter.h"
+#include "platform/render/raster_cache.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/raster_preload.h"
 #include "platform/store/key_value_store.h"
 
 namespace app {
@@ -62,6 +66,10 @@ int RunWindowed(const Options& o) {
     auto* render = world->AddSystem(std::make_unique<engine::RenderSystem>(*world, window));
     auto* input = world->GetSystem<engine::InputSystem>();
     if (input) input->onToggleFullscreen = [render] { render->ToggleFullscreen(); };
+    // Rasters kept from earlier runs; screenshots stay reproducible without them.
+    if (auto dir = engine::RasterCache::DefaultDir(); o.screenshot.empty() && !dir.empty()) {
+      render->painter().textures().UseDiskCache(std::make_unique<engine::RasterCache>(dir));
+    }
 
     const std::string first = world->project().firstScene();
     bool failed = false;
@@ -77,13 +85,19 @@ int RunWindowed(const Options& o) {
       world->LoadSceneNow(first);
     }
 
+    if (auto preload = engine::RasterPreload::ForOpenScenes(*world)) preload->Finish();
+
     // A script plays in the window too: a bug report replayed where it can be seen.
     ScriptPlayer player(o.input.empty() ? std::vector<ScriptCommand>{} : LoadInputScript(o.input), *world, nullptr);
     double scriptTime = 0;
     const long screenshotFrame = o.frames ? *o.frames : 1;
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(render->renderer(), &info);
+    std::unique_ptr<FrameTimer> timer = FrameTimer::FromEnvironment(info.name ? info.name : "unknown");
     for (long frame = 0; !world->quitRequested(); ++frame) {
+      if (timer) timer->BeginFrame();
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         if (input) input->HandleSdlEvent(e);
@@ -96,6 +110,7 @@ int RunWindowed(const Options& o) {
       player.RunDue(scriptTime);
       scriptTime += dt;
       world->Tick(dt);
+      if (timer) timer->EndFrame(*world);
       if (failed) {
         failed = false;
         world->LoadScene(first);

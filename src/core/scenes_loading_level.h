@@ -26,6 +26,10 @@ class ScenesLoadingLevel final : public engine::Component {
   void Start() override;
 
  private:
+  // Of the bar, the part the rasterising ahead fills; the time given to it each frame.
+  static constexpr float kPreloadShare = 0.8f;
+  static constexpr double kPreloadSliceSeconds = 0.010;
+
   engine::Coroutine LoadingLevel();
   void ShowProgress(float progress);
 

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Window benchmark: frame times of the real game under Xvfb (software rendering there).
+# Prints, for a cold and a warm raster cache: process start to the first menu frame, the
+# first frame of each level entered from the menu and the longest frame after it, and the
+# frame that first shows the finish dialog.
+#   tools/bench_window.sh [BUILD_DIR] [ASSETS_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+assets=${2:-$root/assets}
+game=$build/herotrio
+[ -x "$game" ] || { echo "no $game: build first" >&2; exit 1; }
+command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (apt-get install xvfb)" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Menu taps to a level: the play button, the first city, the level's button.
+for level in "Level 1-1" "Level 1-2"; do
+  printf '0.6 tap play\n1.2 tap city-1\n1.8 tap level-%s\n' "$level" >"$work/to $level.txt"
+done
+
+cat >"$work/inside.sh" <<'INSIDE'
+#!/usr/bin/env bash
+# Runs inside one X server; one fresh process per measurement.
+set -euo pipefail
+game=$1 assets=$2 work=$3 cache=$4 tag=$5
+export SDL_AUDIODRIVER=dummy HEROTRIO_CACHE_DIR=$cache
+run() {  # run NAME SECONDS ARGS...
+  local name=$1 secs=$2; shift 2
+  local start; start=$(date +%s.%N)
+  HEROTRIO_FRAME_TIMES="$work/$tag-$name.log" timeout -s TERM "$secs" "$game" --assets "$assets" \
+      --store "$work/$tag-$name.sqlite" --log-level error "$@" >/dev/null 2>&1 || true
+  echo "$start" >"$work/$tag-$name.start"
+}
+run menu 3
+run l11 9 --input "$work/to Level 1-1.txt"
+run l12 9 --input "$work/to Level 1-2.txt" --store-set "Level 1-2=0"
+HEROTRIO_FRAME_WATCH="/UI/GUIDialogGameFinish" run fin 30 --scene "Level 1-1" --input "$assets/solutions/Level 1-1.txt"
+INSIDE
+chmod +x "$work/inside.sh"
+
+cache=$work/cache
+xvfb-run -a -s "-screen 0 1280x720x24" "$work/inside.sh" "$game" "$assets" "$work" "$cache" cold
+xvfb-run -a -s "-screen 0 1280x720x24" "$work/inside.sh" "$game" "$assets" "$work" "$cache" warm
+
+python3 - "$work" <<'PY'
+import sys, re
+work = sys.argv[1]
+renderer = next((l.split(" ", 1)[1] for l in open(f"{work}/warm-menu.log") if l.startswith("renderer ")), "").strip()
+
+def parse(tag, name):
+    lines = open(f"{work}/{tag}-{name}.log").read().split("\n")
+    start = float(open(f"{work}/{tag}-{name}.start").read())
+    return lines, start
+
+def first_menu(tag):
+    lines, start = parse(tag, "menu")
+    for l in lines:
+        m = re.match(r"scene (.*) frame \d+ ms ([\d.]+) epoch ([\d.]+)", l)
+        if m and m.group(1) == "Menu Game":
+            return (float(m.group(3)) - start) * 1000, float(m.group(2))
+    return None, None
+
+def level(tag, name, scene):
+    lines, _ = parse(tag, name)
+    first, longest, inside = None, 0.0, False
+    for l in lines:
+        m = re.match(r"scene (.*) frame \d+ ms ([\d.]+)", l)
+        if m:
+            inside = m.group(1) == scene
+            if inside: first = float(m.group(2))
+            continue
+        m = re.match(r"frame \d+ ms ([\d.]+)", l)
+        if m and inside: longest = max(longest, float(m.group(1)))
+    return first, longest
+
+def shown(tag):
+    lines, _ = parse(tag, "fin")
+    for l in lines:
+        m = re.match(r"shown (\S+) frame \d+ ms ([\d.]+)", l)
+        if m: return float(m.group(2))
+    return None
+
+def f(v): return "-" if v is None else f"{v:8.1f}"
+print(f"renderer: {renderer or 'unknown'} (Xvfb 1280x720)")
+print(f"{'figure (ms)':44} {'cold':>8} {'warm':>8}")
+rows = []
+cm, wm = first_menu("cold"), first_menu("warm")
+rows.append(("process start to first menu frame", cm[0], wm[0]))
+rows.append(("first menu frame itself", cm[1], wm[1]))
+for name, scene in (("l11", "Level 1-1"), ("l12", "Level 1-2")):
+    c, w = level("cold", name, scene), level("warm", name, scene)
+    rows.append((f"first frame of {scene}", c[0], w[0]))
+    rows.append((f"longest frame after it ({scene})", c[1], w[1]))
+rows.append(("first showing of the finish dialog", shown("cold"), shown("warm")))
+for label, c, w in rows: print(f"{label:44} {f(c)} {f(w)}")
+PY
