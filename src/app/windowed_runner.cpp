@@ -22,6 +22,8 @@
 namespace app {
 namespace {
 
+constexpr double kPreloadSliceSeconds = 0.004;
+
 std::string DefaultStorePath() {
   char* pref = SDL_GetPrefPath("herotrio", "herotrio");
   if (!pref) return (std::filesystem::temp_directory_path() / "herotrio-store.sqlite").string();
@@ -85,7 +87,11 @@ int RunWindowed(const Options& o) {
       world->LoadSceneNow(first);
     }
 
-    if (auto preload = engine::RasterPreload::ForOpenScenes(*world)) preload->Finish();
+    // The first scene's pictures: those shown before its first frame, the hidden rest a
+    // slice a frame after it.
+    std::unique_ptr<engine::RasterPreload> preload = engine::RasterPreload::ForOpenScenes(*world);
+    if (preload) preload->FinishShown();
+    const engine::Scene* preloaded = world->activeScene();
 
     // A script plays in the window too: a bug report replayed where it can be seen.
     ScriptPlayer player(o.input.empty() ? std::vector<ScriptCommand>{} : LoadInputScript(o.input), *world, nullptr);
@@ -111,6 +117,7 @@ int RunWindowed(const Options& o) {
       scriptTime += dt;
       world->Tick(dt);
       if (timer) timer->EndFrame(*world);
+      if (preload && (world->activeScene() != preloaded || preload->Step(kPreloadSliceSeconds))) preload.reset();
       if (failed) {
         failed = false;
         world->LoadScene(first);

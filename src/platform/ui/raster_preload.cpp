@@ -80,7 +80,7 @@ std::unique_ptr<RasterPreload> RasterPreload::ForOpenScenes(World& world) {
 }
 
 void RasterPreload::AddTree(const GameObject& root, const WorldView& view) {
-  Visit(root, view, std::nullopt);
+  Visit(root, view, std::nullopt, true);
   // Templates named by the tree, then by those templates, each built aside once.
   while (!pendingTemplates_.empty()) {
     auto [file, data] = std::move(pendingTemplates_.back());
@@ -90,14 +90,16 @@ void RasterPreload::AddTree(const GameObject& root, const WorldView& view) {
       SceneBuilder builder(world_, &aside);
       ReadContext ctx(world_, &builder, file);
       std::shared_ptr<GameObject> copy = builder.BuildObject(*data, ctx);
-      Visit(*copy, view, std::nullopt);
+      Visit(*copy, view, std::nullopt, false);
     } catch (const LoadError&) {
       // Instantiating it reports the problem; nothing to prepare.
     }
   }
 }
 
-void RasterPreload::Visit(const GameObject& o, const WorldView& view, const std::optional<Rect>& uiParent) {
+void RasterPreload::Visit(const GameObject& o, const WorldView& view, const std::optional<Rect>& uiParent,
+                          bool shown) {
+  shown = shown && o.activeSelf();
   // The rectangle as Canvas lays it out.
   std::optional<Rect> rect = uiParent;
   if (o.GetComponent<Canvas>() && IsRootCanvas(o)) {
@@ -117,20 +119,20 @@ void RasterPreload::Visit(const GameObject& o, const WorldView& view, const std:
     Vec2 scale = o.transform().lossyScale();
     Vec2 per{std::fabs(scale.x * sr->drawScale().x) * view.pixelsPerUnit / ppu,
              std::fabs(scale.y * sr->drawScale().y) * view.pixelsPerUnit / ppu};
-    for (std::string& s : sprites) Add({std::move(s), per, {}, false});
+    for (std::string& s : sprites) Add({std::move(s), per, {}, false}, shown);
   } else if (const auto* image = o.GetComponent<Image>(); image && rect) {
     SDL_FRect dst = painter_.CanvasToPixels(*rect);
-    for (std::string& s : sprites) Add({std::move(s), {}, {dst.w, dst.h}, image->preserveAspect()});
+    for (std::string& s : sprites) Add({std::move(s), {}, {dst.w, dst.h}, image->preserveAspect()}, shown);
   }
   if (const auto* tiles = o.GetComponent<TileMap>()) {
     Vec2 scale = o.transform().lossyScale();
     Vec2 cell{std::fabs(tiles->cellSize() * scale.x) * view.pixelsPerUnit,
               std::fabs(tiles->cellSize() * scale.y) * view.pixelsPerUnit};
     for (const auto& [ch, tile] : tiles->legend().tiles) {
-      if (!tile.sprite.empty()) Add({tile.sprite.path, {}, cell, false});
+      if (!tile.sprite.empty()) Add({tile.sprite.path, {}, cell, false}, shown);
     }
   }
-  for (const auto& child : o.children()) Visit(*child, view, rect);
+  for (const auto& child : o.children()) Visit(*child, view, rect, shown);
 }
 
 void RasterPreload::CollectNames(const Json& value, std::vector<std::string>& sprites, int depth) {
@@ -160,33 +162,44 @@ void RasterPreload::CollectNames(const Json& value, std::vector<std::string>& sp
   }
 }
 
-void RasterPreload::Add(Request r) {
+void RasterPreload::Add(Request r, bool shown) {
   auto q = [](float v) { return static_cast<int>(std::lround(v * 64)); };
   auto key = std::make_tuple(r.sprite, q(r.perNaturalPixel.x), q(r.perNaturalPixel.y), q(r.pixels.x) * 2 + r.preserveAspect,
                              q(r.pixels.y));
-  if (seen_.insert(std::move(key)).second) requests_.push_back(std::move(r));
+  if (!seen_.insert(std::move(key)).second) return;
+  if (shown) {
+    requests_.insert(requests_.begin() + static_cast<std::ptrdiff_t>(shown_++), std::move(r));
+  } else {
+    requests_.push_back(std::move(r));
+  }
+}
+
+void RasterPreload::FinishShown() {
+  while (next_ < shown_) Prepare(requests_[next_++]);
 }
 
 bool RasterPreload::Step(double budgetSeconds) {
   auto start = std::chrono::steady_clock::now();
-  TextureCache& textures = painter_.textures();
   while (next_ < requests_.size()) {
-    const Request& r = requests_[next_++];
-    Vec2 natural = textures.NaturalSize(r.sprite);
-    if (natural.x > 0 && natural.y > 0) {
-      Vec2 size = r.pixels;
-      if (r.perNaturalPixel.x > 0 || r.perNaturalPixel.y > 0) {
-        size = {natural.x * r.perNaturalPixel.x, natural.y * r.perNaturalPixel.y};
-      } else if (r.preserveAspect && size.x > 0 && size.y > 0) {
-        float k = std::min(size.x / natural.x, size.y / natural.y);
-        size = {natural.x * k, natural.y * k};
-      }
-      if (size.x > 0 || size.y > 0) textures.Prepare(r.sprite, size.x, size.y);
-    }
+    Prepare(requests_[next_++]);
     std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     if (spent.count() >= budgetSeconds) break;
   }
   return done();
+}
+
+void RasterPreload::Prepare(const Request& r) {
+  TextureCache& textures = painter_.textures();
+  Vec2 natural = textures.NaturalSize(r.sprite);
+  if (natural.x <= 0 || natural.y <= 0) return;
+  Vec2 size = r.pixels;
+  if (r.perNaturalPixel.x > 0 || r.perNaturalPixel.y > 0) {
+    size = {natural.x * r.perNaturalPixel.x, natural.y * r.perNaturalPixel.y};
+  } else if (r.preserveAspect && size.x > 0 && size.y > 0) {
+    float k = std::min(size.x / natural.x, size.y / natural.y);
+    size = {natural.x * k, natural.y * k};
+  }
+  if (size.x > 0 || size.y > 0) textures.Prepare(r.sprite, size.x, size.y);
 }
 
 float RasterPreload::progress() const {

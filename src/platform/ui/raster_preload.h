@@ -38,10 +38,12 @@ class RasterPreload final {
   void AddTree(const GameObject& root, const WorldView& view);
 
   // Rasterises queued sprites until `budgetSeconds` have passed (at least one); true when
-  // nothing is left.
+  // nothing is left. What is shown now comes before what is hidden (dialogs, templates).
   bool Step(double budgetSeconds);
   // Everything at once.
   void Finish() { Step(1e9); }
+  // What is shown now, at once; the hidden rest is left to Step.
+  void FinishShown();
   float progress() const;
   size_t total() const { return requests_.size(); }
   bool done() const { return next_ >= requests_.size(); }
@@ -53,11 +55,12 @@ class RasterPreload final {
     Vec2 pixels;           // UI images and tiles: the rectangle drawn
     bool preserveAspect = false;
   };
-  void Visit(const GameObject& o, const WorldView& view, const std::optional<Rect>& uiParent);
+  void Visit(const GameObject& o, const WorldView& view, const std::optional<Rect>& uiParent, bool shown);
   // Sprite paths named anywhere in a component's data, following controller and template files.
   void CollectNames(const Json& value, std::vector<std::string>& sprites, int depth);
   void AddTemplate(const std::string& file, const Json& data);
-  void Add(Request r);
+  void Add(Request r, bool shown);
+  void Prepare(const Request& r);
 
   World& world_;
   Painter& painter_;
@@ -65,6 +68,7 @@ class RasterPreload final {
   std::set<std::tuple<std::string, int, int, int, int>> seen_;
   std::set<std::string> templates_;
   std::vector<std::pair<std::string, std::shared_ptr<const Json>>> pendingTemplates_;
+  size_t shown_ = 0;  // requests_ begins with those of objects active now
   size_t next_ = 0;
 };
 
