@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "picture.h"
 #include "platform/render/painter.h"
@@ -125,13 +126,24 @@ TEST_F(RasterCacheTest, ANaturalSizeIsKeptBesideTheRasters) {
 // Through the texture cache: a second run reads what the first rasterised; a damaged entry
 // is rasterised again and rewritten.
 TEST_F(RasterCacheTest, ASecondRunReadsTheRastersOfTheFirst) {
+  std::vector<Rgb> first;
   auto draw = [&](int64_t& rasterised, int64_t& read) {
     Picture p(HEROTRIO_TEST_DATA);
     TextureCache& textures = p.render().painter().textures();
     textures.UseDiskCache(std::make_unique<RasterCache>(dir_));
-    ASSERT_NE(textures.Get("sprites/quads.svg", 72, 72), nullptr);
+    p.Add({{"name", "Camera"}, {"components", {{{"type", "Camera"}, {"backgroundColor", "#000000"}}}}});
+    p.Add({{"name", "S"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "sprites/quads.svg"}}}}});
+    p.Capture();
     rasterised = textures.rasterisations();
     read = textures.diskReads();
+    // The same picture whichever way the raster came.
+    std::vector<Rgb> seen;
+    for (int y = 300; y < 420; y += 7) {
+      for (int x = 580; x < 700; x += 7) seen.push_back(p.At(x, y));
+    }
+    if (first.empty()) first = seen;
+    ASSERT_EQ(seen.size(), first.size());
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_TRUE(Near(seen[i], first[i], 0)) << i;
   };
   int64_t rasterised = 0, read = 0;
   draw(rasterised, read);
