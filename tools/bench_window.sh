@@ -36,7 +36,9 @@ run() {  # run NAME SECONDS ARGS...
 run menu 3
 run l11 9 --input "$work/to Level 1-1.txt"
 run l12 9 --input "$work/to Level 1-2.txt" --store-set "Level 1-2=0"
-HEROTRIO_FRAME_WATCH="/UI/GUIDialogGameFinish" run fin 30 --scene "Level 1-1" --input "$assets/solutions/Level 1-1.txt"
+# The solution needs the fixed frame time of a screenshot run to finish the level.
+HEROTRIO_FRAME_WATCH="/UI/GUIDialogGameFinish" run fin 60 --scene "Level 1-1" \
+  --input "$assets/solutions/Level 1-1.txt" --screenshot "$work/$tag-fin.png" --frames 1500
 INSIDE
 chmod +x "$work/inside.sh"
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -68,8 +69,10 @@ int RunWindowed(const Options& o) {
     auto* render = world->AddSystem(std::make_unique<engine::RenderSystem>(*world, window));
     auto* input = world->GetSystem<engine::InputSystem>();
     if (input) input->onToggleFullscreen = [render] { render->ToggleFullscreen(); };
-    // Rasters kept from earlier runs; screenshots stay reproducible without them.
-    if (auto dir = engine::RasterCache::DefaultDir(); o.screenshot.empty() && !dir.empty()) {
+    // Rasters kept from earlier runs; screenshots stay reproducible without them unless a
+    // cache folder is named on purpose.
+    const bool ownCache = std::getenv("HEROTRIO_CACHE_DIR") != nullptr;
+    if (auto dir = engine::RasterCache::DefaultDir(); (o.screenshot.empty() || ownCache) && !dir.empty()) {
       render->painter().textures().UseDiskCache(std::make_unique<engine::RasterCache>(dir));
     }
 
