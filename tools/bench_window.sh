@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Window benchmark: frame times of the real game under Xvfb (software rendering there).
-# Prints, for a cold and a warm raster cache: process start to the first menu frame, the
+# Prints, for a cold and a warm raster cache (one X server each; the warm run reuses the cold
+# run's cache folder): process start to the first menu frame, the
 # first frame of each level entered from the menu and the longest frame after it, and the
 # frame that first shows the finish dialog.
 #   tools/bench_window.sh [BUILD_DIR] [ASSETS_DIR]
@@ -52,49 +53,68 @@ work = sys.argv[1]
 renderer = next((l.split(" ", 1)[1] for l in open(f"{work}/warm-menu.log") if l.startswith("renderer ")), "").strip()
 
 def parse(tag, name):
-    lines = open(f"{work}/{tag}-{name}.log").read().split("\n")
-    start = float(open(f"{work}/{tag}-{name}.start").read())
+    try:
+        lines = open(f"{work}/{tag}-{name}.log").read().split("\n")
+        start = float(open(f"{work}/{tag}-{name}.start").read())
+    except OSError:
+        return [], 0.0
     return lines, start
+
+SCENE = re.compile(r"scene (.*) frame \d+ ms ([\d.]+) rast (\d+) total (\d+) epoch ([\d.]+)")
+FRAME = re.compile(r"frame \d+ ms ([\d.]+) rast (\d+)")
 
 def first_menu(tag):
     lines, start = parse(tag, "menu")
     for l in lines:
-        m = re.match(r"scene (.*) frame \d+ ms ([\d.]+) epoch ([\d.]+)", l)
+        m = SCENE.match(l)
         if m and m.group(1) == "Menu Game":
-            return (float(m.group(3)) - start) * 1000, float(m.group(2))
-    return None, None
+            return (float(m.group(5)) - start) * 1000, float(m.group(2)), int(m.group(4))
+    return None, None, None
 
-def level(tag, name, scene):
+def level(tag, name, scene, frames=120):
+    # The level's first frame, the longest of the next `frames`, and the SVG rasterisations
+    # in all of them.
     lines, _ = parse(tag, name)
-    first, longest, inside = None, 0.0, False
+    first, longest, rast, left = None, 0.0, 0, -1
     for l in lines:
-        m = re.match(r"scene (.*) frame \d+ ms ([\d.]+)", l)
+        m = SCENE.match(l)
         if m:
-            inside = m.group(1) == scene
-            if inside: first = float(m.group(2))
+            if m.group(1) == scene:
+                first, rast, left = float(m.group(2)), int(m.group(3)), frames
+            else:
+                left = -1
             continue
-        m = re.match(r"frame \d+ ms ([\d.]+)", l)
-        if m and inside: longest = max(longest, float(m.group(1)))
-    return first, longest
+        m = FRAME.match(l)
+        if m and left > 0:
+            longest = max(longest, float(m.group(1)))
+            rast += int(m.group(2))
+            left -= 1
+    return first, longest if first is not None else None, rast if first is not None else None
 
 def shown(tag):
     lines, _ = parse(tag, "fin")
     for l in lines:
-        m = re.match(r"shown (\S+) frame \d+ ms ([\d.]+)", l)
-        if m: return float(m.group(2))
-    return None
+        m = re.match(r"shown (\S+) frame \d+ ms ([\d.]+) rast (\d+)", l)
+        if m: return float(m.group(2)), int(m.group(3))
+    return None, None
 
-def f(v): return "-" if v is None else f"{v:8.1f}"
-print(f"renderer: {renderer or 'unknown'} (Xvfb 1280x720)")
-print(f"{'figure (ms)':44} {'cold':>8} {'warm':>8}")
+def f(v):
+    if v is None: return "       -"
+    return f"{v:8d}" if isinstance(v, int) else f"{v:8.1f}"
+print(f"renderer: {renderer or 'unknown'} (Xvfb 1280x720x24)")
+print(f"{'figure':52} {'cold':>8} {'warm':>8}")
 rows = []
 cm, wm = first_menu("cold"), first_menu("warm")
-rows.append(("process start to first menu frame", cm[0], wm[0]))
-rows.append(("first menu frame itself", cm[1], wm[1]))
+rows.append(("process start to first menu frame (ms)", cm[0], wm[0]))
+rows.append(("first menu frame itself (ms)", cm[1], wm[1]))
+rows.append(("  SVG rasterisations up to it", cm[2], wm[2]))
 for name, scene in (("l11", "Level 1-1"), ("l12", "Level 1-2")):
     c, w = level("cold", name, scene), level("warm", name, scene)
-    rows.append((f"first frame of {scene}", c[0], w[0]))
-    rows.append((f"longest frame after it ({scene})", c[1], w[1]))
-rows.append(("first showing of the finish dialog", shown("cold"), shown("warm")))
-for label, c, w in rows: print(f"{label:44} {f(c)} {f(w)}")
+    rows.append((f"first frame of {scene} (ms)", c[0], w[0]))
+    rows.append((f"  longest of the 120 frames after it (ms)", c[1], w[1]))
+    rows.append((f"  SVG rasterisations in those 121 frames", c[2], w[2]))
+cs, ws = shown("cold"), shown("warm")
+rows.append(("first showing of the finish dialog (ms)", cs[0], ws[0]))
+rows.append(("  SVG rasterisations in that frame", cs[1], ws[1]))
+for label, c, w in rows: print(f"{label:52} {f(c)} {f(w)}")
 PY

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "platform/core/world.h"
+#include "platform/render/painter.h"
+#include "platform/render/render_system.h"
 
 namespace app {
 
@@ -37,19 +39,25 @@ void FrameTimer::EndFrame(const engine::World& world) {
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin_).count();
   const engine::Scene* scene = world.activeScene();
   std::string name = scene ? scene->name() : std::string();
+  // SVG rasterisations so far, and how many of them this frame made.
+  engine::RenderSystem* render = world.GetSystem<engine::RenderSystem>();
+  long total = render ? static_cast<long>(render->painter().textures().rasterisations()) : 0;
+  long made = total - rasterised_;
+  rasterised_ = total;
   if (name != scene_) {
     scene_ = name;
     double epoch = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    std::fprintf(out_, "scene %s frame %ld ms %.2f epoch %.6f\n", name.c_str(), frame_, ms, epoch);
+    std::fprintf(out_, "scene %s frame %ld ms %.2f rast %ld total %ld epoch %.6f\n", name.c_str(), frame_, ms, made,
+                 total, epoch);
   } else {
-    std::fprintf(out_, "frame %ld ms %.2f\n", frame_, ms);
+    std::fprintf(out_, "frame %ld ms %.2f rast %ld\n", frame_, ms, made);
   }
   for (Watch& w : watch_) {
     if (w.shown) continue;
     const engine::GameObject* o = world.FindObject(w.path);
     if (o && o->activeInHierarchy()) {
       w.shown = true;
-      std::fprintf(out_, "shown %s frame %ld ms %.2f\n", w.path.c_str(), frame_, ms);
+      std::fprintf(out_, "shown %s frame %ld ms %.2f rast %ld\n", w.path.c_str(), frame_, ms, made);
     }
   }
   std::fflush(out_);

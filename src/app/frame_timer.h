@@ -3,9 +3,11 @@
 // with HEROTRIO_FRAME_TIMES=FILE; HEROTRIO_FRAME_WATCH lists object paths (split by ';') whose
 // first showing is reported. One line per event:
 //   renderer NAME                      the SDL render driver, first
-//   scene NAME frame N ms T epoch E   the first frame of a scene, E its end (Unix seconds)
-//   frame N ms T                        every frame after the first of a scene
-//   shown PATH frame N ms T             the first frame that draws a watched object
+//   scene NAME frame N ms T rast R total S epoch E
+//                                      the first frame of a scene, E its end (Unix seconds)
+//   frame N ms T rast R                every frame after the first of a scene
+//   shown PATH frame N ms T rast R     the first frame that draws a watched object
+// R counts the SVG rasterisations of that frame, S those of the whole run so far.
 
 #include <chrono>
 #include <cstdio>
@@ -42,6 +44,7 @@ class FrameTimer final {
   std::chrono::steady_clock::time_point begin_;
   std::string scene_;
   long frame_ = 0;
+  long rasterised_ = 0;
 };
 
 }  // namespace app

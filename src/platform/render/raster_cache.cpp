@@ -14,9 +14,9 @@ namespace engine {
 
 namespace {
 
-constexpr char kRasterMagic[4] = {'H', 'T', 'R', '1'};
+constexpr char kRasterMagic[4] = {'H', 'T', 'R', '2'};
 constexpr char kNaturalMagic[4] = {'H', 'T', 'N', '1'};
-constexpr size_t kHeaderBytes = 32;
+constexpr size_t kHeaderBytes = 40;
 constexpr int kMaxSide = 16384;
 
 // A quick check of the pixels, a word at a time: a flipped or zeroed block reads as damage.
@@ -97,37 +97,35 @@ SDL_Surface* RasterCache::Load(const RasterKey& key) {
   if (dir_.empty() || key.width <= 0 || key.height <= 0 || key.width > kMaxSide || key.height > kMaxSide) return nullptr;
   std::ifstream in(EntryPath(key), std::ios::binary);
   if (!in) return nullptr;
+  // Header: magic, the size asked for (the key), the size the rasteriser gave, content, checksum.
   uint8_t header[kHeaderBytes];
   if (!in.read(reinterpret_cast<char*>(header), kHeaderBytes)) return nullptr;
+  const auto w = static_cast<int>(Get32(header + 12)), h = static_cast<int>(Get32(header + 16));
   if (std::memcmp(header, kRasterMagic, 4) != 0 || Get32(header + 4) != static_cast<uint32_t>(key.width) ||
-      Get32(header + 8) != static_cast<uint32_t>(key.height) || Get64(header + 16) != key.content) {
+      Get32(header + 8) != static_cast<uint32_t>(key.height) || Get64(header + 24) != key.content || w <= 0 ||
+      h <= 0 || w > kMaxSide || h > kMaxSide) {
     return nullptr;
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
-  const size_t row = static_cast<size_t>(key.width) * 4;
-  bool ok = true;
+  const size_t row = static_cast<size_t>(w) * 4;
   auto* pixels = static_cast<uint8_t*>(s->pixels);
-  if (static_cast<size_t>(s->pitch) == row) {
-    ok = static_cast<bool>(in.read(reinterpret_cast<char*>(pixels), static_cast<std::streamsize>(row * key.height)));
-  } else {
-    for (int y = 0; ok && y < key.height; ++y) {
-      ok = static_cast<bool>(in.read(reinterpret_cast<char*>(pixels + static_cast<size_t>(y) * s->pitch),
-                                     static_cast<std::streamsize>(row)));
-    }
+  bool ok = true;
+  for (int y = 0; ok && y < h; ++y) {
+    ok = static_cast<bool>(in.read(reinterpret_cast<char*>(pixels + static_cast<size_t>(y) * s->pitch),
+                                   static_cast<std::streamsize>(row)));
   }
   // Trailing bytes mean a different writer; treat as damage too.
   if (ok) ok = in.peek() == std::char_traits<char>::eof();
   if (ok) {
-    uint64_t h = 1469598103934665603ull;
-    if (static_cast<size_t>(s->pitch) == row) {
-      h = PixelHash(pixels, row * key.height);
-    } else {
-      std::vector<uint8_t> packed(row * key.height);
-      for (int y = 0; y < key.height; ++y) std::memcpy(packed.data() + y * row, pixels + static_cast<size_t>(y) * s->pitch, row);
-      h = PixelHash(packed.data(), packed.size());
+    std::vector<uint8_t> packed;
+    const uint8_t* data = pixels;
+    if (static_cast<size_t>(s->pitch) != row) {
+      packed.resize(row * h);
+      for (int y = 0; y < h; ++y) std::memcpy(packed.data() + y * row, pixels + static_cast<size_t>(y) * s->pitch, row);
+      data = packed.data();
     }
-    ok = h == Get64(header + 24);
+    ok = PixelHash(data, row * h) == Get64(header + 32);
   }
   if (!ok) {
     SDL_FreeSurface(s);
@@ -137,16 +135,17 @@ SDL_Surface* RasterCache::Load(const RasterKey& key) {
 }
 
 bool RasterCache::Store(const RasterKey& key, SDL_Surface* surface) {
-  if (!surface || dir_.empty() || surface->w != key.width || surface->h != key.height) return false;
+  if (!surface || dir_.empty() || surface->w <= 0 || surface->h <= 0) return false;
   SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
                           ? surface
                           : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return false;
-  const size_t row = static_cast<size_t>(key.width) * 4;
-  std::vector<uint8_t> bytes(kHeaderBytes + row * key.height);
+  const int w = rgba->w, h = rgba->h;
+  const size_t row = static_cast<size_t>(w) * 4;
+  std::vector<uint8_t> bytes(kHeaderBytes + row * h);
   if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
   const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-  for (int y = 0; y < key.height; ++y) {
+  for (int y = 0; y < h; ++y) {
     std::memcpy(bytes.data() + kHeaderBytes + y * row, pixels + static_cast<size_t>(y) * rgba->pitch, row);
   }
   if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
@@ -154,9 +153,11 @@ bool RasterCache::Store(const RasterKey& key, SDL_Surface* surface) {
   std::memcpy(bytes.data(), kRasterMagic, 4);
   Put32(bytes, 4, static_cast<uint32_t>(key.width));
   Put32(bytes, 8, static_cast<uint32_t>(key.height));
-  Put32(bytes, 12, 0);
-  Put64(bytes, 16, key.content);
-  Put64(bytes, 24, PixelHash(bytes.data() + kHeaderBytes, row * key.height));
+  Put32(bytes, 12, static_cast<uint32_t>(w));
+  Put32(bytes, 16, static_cast<uint32_t>(h));
+  Put32(bytes, 20, 0);
+  Put64(bytes, 24, key.content);
+  Put64(bytes, 32, PixelHash(bytes.data() + kHeaderBytes, row * h));
   if (!WriteAtomically(EntryPath(key), bytes)) return false;
   ListOnce();
   auto& sizes = sizes_[key.content];

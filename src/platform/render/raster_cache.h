@@ -38,7 +38,8 @@ class RasterCache final {
 
   // The stored raster as an RGBA surface the caller frees; null when missing or unreadable.
   SDL_Surface* Load(const RasterKey& key);
-  // Stores `surface` (any pixel format) under `key`; false when it cannot be written.
+  // Stores `surface` (any pixel format) under `key`, the size it was asked for (a rasteriser
+  // may give a pixel more or less); false when it cannot be written.
   bool Store(const RasterKey& key, SDL_Surface* surface);
   // The sizes stored for a sprite's content (from one listing of the folder, kept up to date
   // by Store).

@@ -70,6 +70,15 @@ TEST_F(RasterCacheTest, TheKeyFollowsTheContentAndTheSize) {
   EXPECT_EQ(px[1], 7);
   EXPECT_EQ(px[2], 33 ^ 7);
   SDL_FreeSurface(back);
+  // The rasteriser may give a pixel less than asked; the entry stays under the size asked for.
+  SDL_Surface* narrow = Pattern(40, 19);
+  ASSERT_TRUE(cache.Store({a, 40, 21}, narrow));
+  SDL_FreeSurface(narrow);
+  SDL_Surface* got = cache.Load({a, 40, 21});
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->h, 19);
+  SDL_FreeSurface(got);
+  fs::remove(cache.EntryPath({a, 40, 21}));
   // A fresh cache on the same folder finds the stored size, and no temporary file is left.
   RasterCache again(dir_);
   ASSERT_EQ(again.SizesOf(a).size(), 1u);
@@ -93,7 +102,8 @@ TEST_F(RasterCacheTest, ADamagedEntryReadsAsMissing) {
       {"cut short", [](std::string& b) { b.resize(b.size() - 5); }},
       {"longer", [](std::string& b) { b += "xx"; }},
       {"wrong magic", [](std::string& b) { b[0] = 'X'; }},
-      {"wrong size", [](std::string& b) { b[4] = 9; }},
+      {"another key's size", [](std::string& b) { b[4] = 9; }},
+      {"another picture size", [](std::string& b) { b[12] = 9; }},
       {"a pixel changed", [](std::string& b) { b[b.size() / 2] ^= 0x40; }},
   };
   RasterKey key{ContentHash("sprite"), 16, 8};
