@@ -17,8 +17,8 @@
 #include "platform/render/painter.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/render_system.h"
-#include "platform/ui/raster_preload.h"
 #include "platform/store/key_value_store.h"
+#include "platform/ui/raster_preload.h"
 
 namespace app {
 namespace {
