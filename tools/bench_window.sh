@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Window benchmark: frame times of the real game under Xvfb (software rendering there).
-# Prints, for a cold and a warm raster cache (one X server each; the warm run reuses the cold
-# run's cache folder): process start to the first menu frame, the
-# first frame of each level entered from the menu and the longest frame after it, and the
-# frame that first shows the finish dialog.
+# Prints, with a cold and a warm raster cache: process start to the first menu frame (median
+# and best of five starts), the first frame of each level entered from the menu and the
+# longest of the frames after it, the first showing of the finish dialog, and the SVG
+# rasterisations in each. Every run has its own cache folder, empty for the cold pass and
+# left by the cold pass for the warm one; each pass runs in its own X server.
 #   tools/bench_window.sh [BUILD_DIR] [ASSETS_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,15 +27,15 @@ cat >"$work/inside.sh" <<'INSIDE'
 # Runs inside one X server; one fresh process per measurement.
 set -euo pipefail
 game=$1 assets=$2 work=$3 cache=$4 tag=$5
-export SDL_AUDIODRIVER=dummy HEROTRIO_CACHE_DIR=$cache
+export SDL_AUDIODRIVER=dummy
 run() {  # run NAME SECONDS ARGS...
   local name=$1 secs=$2; shift 2
   local start; start=$(date +%s.%N)
-  HEROTRIO_FRAME_TIMES="$work/$tag-$name.log" timeout -s TERM "$secs" "$game" --assets "$assets" \
+  HEROTRIO_CACHE_DIR="$cache/$name" HEROTRIO_FRAME_TIMES="$work/$tag-$name.log" timeout -s TERM "$secs" "$game" --assets "$assets" \
       --store "$work/$tag-$name.sqlite" --log-level error "$@" >/dev/null 2>&1 || true
   echo "$start" >"$work/$tag-$name.start"
 }
-run menu 3
+for i in 1 2 3 4 5; do run menu$i 2; done
 run l11 9 --input "$work/to Level 1-1.txt"
 run l12 9 --input "$work/to Level 1-2.txt" --store-set "Level 1-2=0"
 # The solution needs the fixed frame time of a screenshot run to finish the level.
@@ -48,9 +49,9 @@ xvfb-run -a -s "-screen 0 1280x720x24" "$work/inside.sh" "$game" "$assets" "$wor
 xvfb-run -a -s "-screen 0 1280x720x24" "$work/inside.sh" "$game" "$assets" "$work" "$cache" warm
 
 python3 - "$work" <<'PY'
-import sys, re
+import re, statistics, sys
 work = sys.argv[1]
-renderer = next((l.split(" ", 1)[1] for l in open(f"{work}/warm-menu.log") if l.startswith("renderer ")), "").strip()
+renderer = next((l.split(" ", 1)[1] for l in open(f"{work}/warm-menu1.log") if l.startswith("renderer ")), "").strip()
 
 def parse(tag, name):
     try:
@@ -64,12 +65,19 @@ SCENE = re.compile(r"scene (.*) frame \d+ ms ([\d.]+) rast (\d+) total (\d+) epo
 FRAME = re.compile(r"frame \d+ ms ([\d.]+) rast (\d+)")
 
 def first_menu(tag):
-    lines, start = parse(tag, "menu")
-    for l in lines:
-        m = SCENE.match(l)
-        if m and m.group(1) == "Menu Game":
-            return (float(m.group(5)) - start) * 1000, float(m.group(2)), int(m.group(4))
-    return None, None, None
+    # Median and best start, median first frame, rasterisations up to it (first start).
+    starts, frames, rast = [], [], None
+    for i in range(1, 6):
+        lines, start = parse(tag, f"menu{i}")
+        for l in lines:
+            m = SCENE.match(l)
+            if m and m.group(1) == "Menu Game":
+                starts.append((float(m.group(5)) - start) * 1000)
+                frames.append(float(m.group(2)))
+                if rast is None: rast = int(m.group(4))
+                break
+    if not starts: return None, None, None, None
+    return statistics.median(starts), min(starts), statistics.median(frames), rast
 
 def level(tag, name, scene, frames=120):
     # The level's first frame, the longest of the next `frames`, and the SVG rasterisations
@@ -105,9 +113,10 @@ print(f"renderer: {renderer or 'unknown'} (Xvfb 1280x720x24)")
 print(f"{'figure':52} {'cold':>8} {'warm':>8}")
 rows = []
 cm, wm = first_menu("cold"), first_menu("warm")
-rows.append(("process start to first menu frame (ms)", cm[0], wm[0]))
-rows.append(("first menu frame itself (ms)", cm[1], wm[1]))
-rows.append(("  SVG rasterisations up to it", cm[2], wm[2]))
+rows.append(("process start to first menu frame, median (ms)", cm[0], wm[0]))
+rows.append(("  best of five (ms)", cm[1], wm[1]))
+rows.append(("first menu frame itself, median (ms)", cm[2], wm[2]))
+rows.append(("  SVG rasterisations up to it", cm[3], wm[3]))
 for name, scene in (("l11", "Level 1-1"), ("l12", "Level 1-2")):
     c, w = level("cold", name, scene), level("warm", name, scene)
     rows.append((f"first frame of {scene} (ms)", c[0], w[0]))
