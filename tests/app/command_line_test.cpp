@@ -15,6 +15,27 @@ using gametest::Quote;
 using gametest::Slurp;
 using gametest::Tmp;
 
+struct Refusal {
+  int status = -1;
+  std::string err;
+};
+
+// The game on a tiny scene with `args`; what it exited with and wrote to stderr.
+Refusal RunOnTinyScene(const std::string& args) {
+  const std::string errFile = Tmp("command_line_err.txt");
+  const std::string cmd = std::string(HEROTRIO_BINARY) + " --headless --assets " + Quote(HEROTRIO_ASSETS) +
+                          " --scene-file " + Quote(HEROTRIO_TEST_DATA "/falling.json") + " " + args + " 2>" +
+                          Quote(errFile) + " >/dev/null";
+  const int raw = std::system(cmd.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(errFile)};
+}
+
+void ExpectOneLineExitTwo(const Refusal& r, const std::string& expected) {
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
 struct BadOption {
   const char* args;
   const char* expected;
@@ -36,18 +57,9 @@ TEST(CommandLine, NonFiniteOrOutOfRangeNumbersExitTwoWithOneLine) {
       {"--dump-at 1,nan", "--dump-at"},
       {"--seconds abc", "herotrio: "},
   };
-  const std::string errFile = Tmp("command_line_err.txt");
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.args);
-    const std::string cmd = std::string(HEROTRIO_BINARY) + " --headless --assets " + Quote(HEROTRIO_ASSETS) +
-                            " --scene-file " + Quote(HEROTRIO_TEST_DATA "/falling.json") + " " + tc.args + " 2>" +
-                            Quote(errFile) + " >/dev/null";
-    const int raw = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 2);
-    const std::string err = Slurp(errFile);
-    EXPECT_NE(err.find(tc.expected), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    ExpectOneLineExitTwo(RunOnTinyScene(tc.args), tc.expected);
   }
 }
 
@@ -68,25 +80,14 @@ TEST(CommandLine, BadStoreSettingsWriteNothing) {
       {"gold=", "must be a number"},
       {"=5", "expected KEY=VALUE"},
   };
-  const std::string errFile = Tmp("store_set_err.txt");
-  const std::string storeFile = Tmp("store_set.sqlite");
+  const std::string store = " --frames 1 --store " + Quote(Tmp("store_set.sqlite"));
   const std::string dumpFile = Tmp("store_set_dump.json");
-  const std::string base = std::string(HEROTRIO_BINARY) + " --headless --assets " + Quote(HEROTRIO_ASSETS) +
-                           " --scene-file " + Quote(HEROTRIO_TEST_DATA "/falling.json") + " --frames 1 --store " +
-                           Quote(storeFile);
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.expected);
-    std::remove(storeFile.c_str());
-    const std::string cmd =
-        base + " --store-set gold=10 " + Quote(tc.setting) + " 2>" + Quote(errFile) + " >/dev/null";
-    const int raw = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 2);
-    const std::string err = Slurp(errFile);
-    EXPECT_NE(err.find(tc.expected), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    std::remove(Tmp("store_set.sqlite").c_str());
+    ExpectOneLineExitTwo(RunOnTinyScene(store + " --store-set gold=10 " + Quote(tc.setting)), tc.expected);
     // The good setting before the bad one was not written either, and the store still dumps.
-    ASSERT_EQ(std::system((base + " --dump " + Quote(dumpFile) + " 2>/dev/null").c_str()), 0);
+    ASSERT_EQ(RunOnTinyScene(store + " --dump " + Quote(dumpFile)).status, 0);
     EXPECT_EQ(Slurp(dumpFile).find("\"gold\""), std::string::npos);
   }
 }
