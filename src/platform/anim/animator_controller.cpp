@@ -59,8 +59,9 @@ void ReadFrames(const Json& j, std::vector<Sprite>& out, ReadContext& ctx) {
 
 Value ReadEventArg(const Json& j, ReadContext& ctx) {
   if (j.is_boolean()) return Value(j.get<bool>());
-  if (j.is_number_integer()) return Value(j.get<int>());
-  if (j.is_number()) return Value(j.get<float>());
+  // Numbers are checked as fields are: whole ones within 32 bits, others finite and in range.
+  if (j.is_number_integer()) return Value(ReadWholeNumber(j, ctx));
+  if (j.is_number()) return Value(ReadFloatNumber(j, ctx));
   if (j.is_string()) return Value(j.get<std::string>());
   ctx.Fail(std::string("an event's arg is a bool, a number or a string, got ") + JsonKindName(j));
 }
@@ -257,7 +258,7 @@ void AnimatorController::ReadParameters(const Json& j, ReadContext& ctx) {
       p.defaultValue = v.get<bool>() ? 1.0f : 0.0f;
     } else if (v.is_number()) {
       p.type = ParameterType::Float;
-      p.defaultValue = v.get<float>();
+      p.defaultValue = ReadFloatNumber(v, ctx);
     } else if (v.is_string() && v.get<std::string>() == "trigger") {
       p.type = ParameterType::Trigger;
     } else {
@@ -353,7 +354,7 @@ Condition AnimatorController::ReadCondition(const Json& j, ReadContext& ctx) con
     c.value = j[2].get<bool>() ? 1.0f : 0.0f;
   } else {
     if (!j[2].is_number()) ctx.Fail("expected a number for the float parameter \"" + p.name + "\"");
-    c.value = j[2].get<float>();
+    c.value = ReadFloatNumber(j[2], ctx);
   }
   return c;
 }
