@@ -47,8 +47,9 @@ def card():
 
     w, h = CARD
     svg = Svg(w, h)
-    svg.rect(4, 4, w - 8, h - 14, INK, rx=22, opacity=0.62)
-    icon_lock(svg, w / 2, h / 2 - 14, 34)
+    # Dim enough to read as "not now", light enough to still show the picture and price.
+    svg.rect(4, 4, w - 8, h - 14, INK, rx=22, opacity=0.5)
+    icon_lock(svg, w - 40, 44, 22)
     save(svg, "shop_lock.svg", "lock laid over a shop offer that does not apply now")
 
 
