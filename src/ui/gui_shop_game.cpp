@@ -5,8 +5,11 @@
 #include "core/game_contain.h"
 #include "core/game_level_manager.h"
 #include "heroes/player_manager.h"
+#include "items/effective_items_energy.h"
+#include "items/effective_items_magnet.h"
+#include "items/effective_items_power.h"
+#include "items/effective_items_shield.h"
 #include "platform/core/codec.h"
-#include "platform/core/event.h"
 #include "platform/core/world.h"
 #include "platform/store/store_service.h"
 #include "platform/ui/image.h"
@@ -341,16 +344,32 @@ void GUIShopGame::BuyEnergy() { BuyPowerUp(PowerUp::Energy); }
 
 namespace {
 
-struct PowerUpOffer {
-  const char* grant;  // the grant operation of the hero's power-up component
-  const char* question;
+// The current hero's component of the kind, with its grant; null grant when there is none.
+struct PowerUpGrant {
+  engine::Component* component = nullptr;
+  void (*grant)(engine::Component&, float) = nullptr;
 };
 
-// By GUIShopGame::PowerUp.
-constexpr PowerUpOffer kPowerUpOffers[] = {{"ItemsMagnet", GUIShopGame::kQuestionMagnet},
-                                           {"ItemsPower", GUIShopGame::kQuestionPower},
-                                           {"ItemsShield", GUIShopGame::kQuestionShield},
-                                           {"ItemsEnergy", GUIShopGame::kQuestionEnergy}};
+template <class Effect, void (Effect::*Grant)(float)>
+PowerUpGrant GrantOn(const engine::GameObject& hero) {
+  Effect* effect = hero.GetComponent<Effect>();
+  if (!effect) return {};
+  return {effect, [](engine::Component& c, float seconds) { (static_cast<Effect&>(c).*Grant)(seconds); }};
+}
+
+// Without a hero on screen (or one without that power-up) the power-up would go nowhere: the
+// row does not apply, and no gold is taken. `_kind` is a GUIShopGame::PowerUp.
+PowerUpGrant CurrentHeroGrant(int _kind) {
+  const PlayerManager* roster = PlayerManager::Instance;
+  const engine::GameObject* hero = roster ? roster->GetHeroCurrent() : nullptr;
+  if (!hero) return {};
+  switch (_kind) {
+    case 0: return GrantOn<EffectiveItemsMagnet, &EffectiveItemsMagnet::ItemsMagnet>(*hero);
+    case 1: return GrantOn<EffectiveItemsPower, &EffectiveItemsPower::ItemsPower>(*hero);
+    case 2: return GrantOn<EffectiveItemsShield, &EffectiveItemsShield::ItemsShield>(*hero);
+    default: return GrantOn<EffectiveItemsEnergy, &EffectiveItemsEnergy::ItemsEnergy>(*hero);
+  }
+}
 
 }  // namespace
 
@@ -374,26 +393,20 @@ float GUIShopGame::PowerUpSeconds(PowerUp _kind) const {
   return 0;
 }
 
-bool GUIShopGame::CanBuyPowerUp() const {
-  // Without a hero on screen the power-up would go nowhere: refused before any gold is taken.
-  const PlayerManager* roster = PlayerManager::Instance;
-  return roster && roster->GetHeroCurrent();
-}
-
 void GUIShopGame::PressPowerUp(PowerUp _kind) {
   static constexpr Purchase kPurchases[] = {&GUIShopGame::BuyMagnet, &GUIShopGame::BuyPower, &GUIShopGame::BuyShield,
                                             &GUIShopGame::BuyEnergy};
+  static constexpr const char* kQuestions[] = {kQuestionMagnet, kQuestionPower, kQuestionShield, kQuestionEnergy};
   const auto kind = static_cast<size_t>(_kind);
-  PressOffer(CanBuyPowerUp(), PowerUpPrice(_kind), kPowerUpOffers[kind].question, kPurchases[kind]);
+  const bool applies = CurrentHeroGrant(static_cast<int>(_kind)).component != nullptr;
+  PressOffer(applies, PowerUpPrice(_kind), kQuestions[kind], kPurchases[kind]);
 }
 
 void GUIShopGame::BuyPowerUp(PowerUp _kind) {
-  if (!CanBuyPowerUp()) return;
-  const char* grant = kPowerUpOffers[static_cast<size_t>(_kind)].grant;
+  const PowerUpGrant target = CurrentHeroGrant(static_cast<int>(_kind));
+  if (!target.component) return;
   const float seconds = PowerUpSeconds(_kind);
-  Pay(PowerUpPrice(_kind), [grant, seconds] {
-    engine::InvokeByName(*PlayerManager::Instance->GetHeroCurrent(), grant, engine::Value(seconds));
-  });
+  Pay(PowerUpPrice(_kind), [&target, seconds] { target.grant(*target.component, seconds); });
 }
 
 // ---- rewarded video ----------------------------------------------------------------------

@@ -138,7 +138,6 @@ class GUIShopGame final : public GUIGameLevelBase {
   void UpdateBulletHero(Enum::PlayerStype _hero);
   void EventLifeHero(Enum::PlayerStype _hero, bool _isLife);
 
-  bool CanBuyPowerUp() const;
   int32_t PowerUpPrice(PowerUp _kind) const;
   float PowerUpSeconds(PowerUp _kind) const;
   void PressPowerUp(PowerUp _kind);

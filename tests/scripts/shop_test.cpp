@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <cctype>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "game_run.h"
 
@@ -30,16 +32,24 @@ std::string WriteScript(const std::string& name, const std::string& text) {
   return path;
 }
 
-// Level 1-1 whose red hero loses 40 of its 100 hit points the moment it comes in, so that
-// health is for sale.
-std::string HurtRedLevel() {
+const char* kPowerUps[] = {"Magnet", "Power", "Shield", "Energy"};
+
+// Level 1-1 whose red hero carries the four timed power-ups and, when `hurtRed`, loses 40 of
+// its 100 hit points the moment it comes in, so that health is for sale.
+std::string TestLevel(bool hurtRed) {
   Json scene = Json::parse(Slurp(std::string(HEROTRIO_ASSETS) + "/scenes/level_1_1.json"));
   for (Json& o : scene["objects"]) {
     if (o["name"] != "PlayerManager") continue;
-    Json& roster = o["components"][0];
-    roster["_eventHeroRed"].push_back({{"target", "/PlayerManager/HeroRed"}, {"method", "ChangeHp"}, {"arg", -40}});
+    if (hurtRed) {
+      o["components"][0]["_eventHeroRed"].push_back(
+          {{"target", "/PlayerManager/HeroRed"}, {"method", "ChangeHp"}, {"arg", -40}});
+    }
+    for (Json& child : o["children"]) {
+      if (child["name"] != "HeroRed") continue;
+      for (const char* kind : kPowerUps) child["components"].push_back({{"type", std::string("EffectiveItems") + kind}});
+    }
   }
-  const std::string path = Tmp("level_1_1_hurt_red.json");
+  const std::string path = Tmp(hurtRed ? "level_1_1_hurt_red.json" : "level_1_1_power_ups.json");
   std::ofstream(path) << scene.dump(1);
   return path;
 }
@@ -51,16 +61,16 @@ std::string LoseHero(const std::string& colour) {
 }
 
 struct OfferCase {
-  const char* control;
+  std::string control;
   std::string before;  // script lines that make the offer apply
-  const char* priceLabel;
+  std::string offer;   // the offer's card under the shop
   int price;
   std::function<void(const Json& end)> applied;
   bool hurtRed = false;
 };
 
 TEST(Shop, EachOfferIsBoughtForThePriceItShows) {
-  const OfferCase cases[] = {
+  std::vector<OfferCase> cases = {
       {"buy-bullet", "", "Panel/BuyBullet", 20,
        [](const Json& end) {
          EXPECT_EQ(Component(end, "/Singletons", "GameContain")["_bullet"], 1) << "exactly one bullet";
@@ -98,21 +108,33 @@ TEST(Shop, EachOfferIsBoughtForThePriceItShows) {
          EXPECT_TRUE(Component(end, kRoster, "PlayerManager")["_lifeHeroGreen"].get<bool>());
        }},
   };
+  const int prices[] = {150, 250, 200, 200};
+  for (int i = 0; i < 4; ++i) {
+    const std::string kind = kPowerUps[i];
+    std::string control = "buy-" + kind;
+    for (char& ch : control) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    cases.push_back({control, "", "Panel/Buy" + kind, prices[i], [kind](const Json& end) {
+                     const Json& effect = Hero(end, "Red", "EffectiveItems" + kind);
+                     EXPECT_TRUE(effect["_isEffect" + kind].get<bool>());
+                     EXPECT_EQ(effect["_timeEffect" + kind], 5) << "five seconds, waiting for play to resume";
+                     EXPECT_EQ(effect["_timeEffect" + kind + "Current"], 0);
+                   }});
+  }
   for (const OfferCase& tc : cases) {
     SCOPED_TRACE(tc.control);
     const double open = tc.before.empty() ? 2.0 : 9.0;
     const std::string script = WriteScript(
         "offer_script.txt", tc.before + Fixed(open) + " tap shop\n" + Fixed(open + 0.3) + " tap " + tc.control + "\n" +
                          Fixed(open + 0.6) + " tap yes\n");
-    const std::string scene = tc.hurtRed ? "--scene-file " + Quote(HurtRedLevel()) : "--scene 'Level 1-1'";
+    const std::string scene = "--scene-file " + Quote(TestLevel(tc.hurtRed));
     GameRun r = Play("offer", scene + " --store-set gold=5000 --seconds " + Fixed(open + 1.0) + " --dump-at " +
                                   Fixed(open + 0.2) + "," + Fixed(open + 0.45) + " --input " + Quote(script));
     ASSERT_EQ(r.status, 0) << r.err;
     const Json shown = r.DumpAt(open + 0.2), asked = r.DumpAt(open + 0.45);
     ASSERT_TRUE(Shown(shown, kShop));
-    const std::string lock = std::string(kShop) + "/" + tc.priceLabel + "/Lock";
+    const std::string lock = std::string(kShop) + "/" + tc.offer + "/Lock";
     ASSERT_FALSE(HasObject(shown, lock) && Shown(shown, lock)) << "the offer is locked: the script did not make it apply";
-    EXPECT_EQ(Label(shown, std::string(kShop) + "/" + tc.priceLabel + "/Plate/Price"), std::to_string(tc.price));
+    EXPECT_EQ(Label(shown, std::string(kShop) + "/" + tc.offer + "/Plate/Price"), std::to_string(tc.price));
     EXPECT_TRUE(Shown(asked, kQuestion));
     EXPECT_EQ(Gold(asked), 5000) << "nothing is taken before yes";
 
