@@ -1,6 +1,7 @@
 #include "ui/gui_shop_game_notification_buy.h"
 
 #include "platform/core/codec.h"
+#include "platform/core/world.h"
 #include "platform/ui/text.h"
 
 HT_DEFINE_COMPONENT(GUIShopGameNotificationBuy)
@@ -54,6 +55,10 @@ void GUIShopGameNotificationBuy::EventBTNo() {
   HideGUI();
 }
 
+void GUIShopGameNotificationBuy::OnEnable() { _block.Block(world(), &gameObject()); }
+
+void GUIShopGameNotificationBuy::OnDisable() { _block.Release(); }
+
 void GUIShopGameNotificationBuy::ShowGUI() { gameObject().SetActive(true); }
 
 void GUIShopGameNotificationBuy::HideGUI() { gameObject().SetActive(false); }
@@ -78,6 +83,10 @@ void GUIShopGameNotificationBuyNotGold::EventBTYes() {
   RunOnce(actionYes);
   HideGUI();
 }
+
+void GUIShopGameNotificationBuyNotGold::OnEnable() { _block.Block(world(), &gameObject()); }
+
+void GUIShopGameNotificationBuyNotGold::OnDisable() { _block.Release(); }
 
 void GUIShopGameNotificationBuyNotGold::ShowGUI() { gameObject().SetActive(true); }
 
