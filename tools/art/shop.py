@@ -49,7 +49,7 @@ def card():
     svg = Svg(w, h)
     # Dim enough to read as "not now", light enough to still show the picture and price.
     svg.rect(4, 4, w - 8, h - 14, INK, rx=22, opacity=0.5)
-    icon_lock(svg, w - 40, 44, 22)
+    icon_lock(svg, w - 30, 74, 20)
     save(svg, "shop_lock.svg", "lock laid over a shop offer that does not apply now")
 
 
