@@ -4,50 +4,55 @@
 #include "platform/core/world.h"
 #include "platform/ui/text.h"
 
+HT_DEFINE_ABSTRACT_COMPONENT(GUIShopGameDialog)
 HT_DEFINE_COMPONENT(GUIShopGameNotificationBuy)
 HT_DEFINE_COMPONENT(GUIShopGameNotificationBuyNotGold)
 
-namespace {
-
-void Store(engine::Callback<>& slot, std::function<void()> action) {
-  slot.Clear();
-  if (action) slot.Add(std::move(action));
+void GUIShopGameDialog::Describe(engine::TypeBuilder<GUIShopGameDialog>& t) {
+  t.Field("textShowNotification", &GUIShopGameDialog::textShowNotification)
+      .Field("actionYes", &GUIShopGameDialog::actionYes)
+      .Method("EventBTYes", &GUIShopGameDialog::EventBTYes)
+      .Method("ShowGUI", &GUIShopGameDialog::ShowGUI)
+      .Method("HideGUI", &GUIShopGameDialog::HideGUI);
 }
 
-// Runs the stored callback once: it is forgotten first, so a callback that opens the dialog
-// again keeps its new one.
-void RunOnce(engine::Callback<>& slot) {
-  engine::Callback<> taken = std::move(slot);
-  slot.Clear();
+void GUIShopGameDialog::Store(engine::Callback<>& _slot, Action _action) {
+  _slot.Clear();
+  if (_action) _slot.Add(std::move(_action));
+}
+
+void GUIShopGameDialog::RunOnce(engine::Callback<>& _action) {
+  engine::Callback<> taken = std::move(_action);
+  _action.Clear();
   taken.Invoke();
 }
 
-void SetLabel(const engine::Handle<engine::Text>& label, const std::string& text) {
-  if (engine::Text* t = label.get()) t->SetText(text);
+void GUIShopGameDialog::Open(const std::string& _notification, Action _actionYes) {
+  ShowGUI();
+  if (engine::Text* label = textShowNotification.get()) label->SetText(_notification);
+  Store(actionYes, std::move(_actionYes));
 }
 
-}  // namespace
+void GUIShopGameDialog::EventBTYes() {
+  RunOnce(actionYes);
+  HideGUI();
+}
+
+void GUIShopGameDialog::ShowGUI() { gameObject().SetActive(true); }
+
+void GUIShopGameDialog::HideGUI() { gameObject().SetActive(false); }
+
+void GUIShopGameDialog::OnEnable() { _block.Block(world(), &gameObject()); }
+
+void GUIShopGameDialog::OnDisable() { _block.Release(); }
 
 void GUIShopGameNotificationBuy::Describe(engine::TypeBuilder<GUIShopGameNotificationBuy>& t) {
-  t.Field("textShowNotification", &GUIShopGameNotificationBuy::textShowNotification)
-      .Field("actionYes", &GUIShopGameNotificationBuy::actionYes)
-      .Field("actionNo", &GUIShopGameNotificationBuy::actionNo)
-      .Method("EventBTYes", &GUIShopGameNotificationBuy::EventBTYes)
-      .Method("EventBTNo", &GUIShopGameNotificationBuy::EventBTNo)
-      .Method("ShowGUI", &GUIShopGameNotificationBuy::ShowGUI)
-      .Method("HideGUI", &GUIShopGameNotificationBuy::HideGUI);
+  t.Field("actionNo", &GUIShopGameNotificationBuy::actionNo).Method("EventBTNo", &GUIShopGameNotificationBuy::EventBTNo);
 }
 
 void GUIShopGameNotificationBuy::ShowGUIBuy(const std::string& _notification, Action _actionYes, Action _actionNo) {
-  ShowGUI();
-  SetLabel(textShowNotification, _notification);
-  Store(actionYes, std::move(_actionYes));
+  Open(_notification, std::move(_actionYes));
   Store(actionNo, std::move(_actionNo));
-}
-
-void GUIShopGameNotificationBuy::EventBTYes() {
-  RunOnce(actionYes);
-  HideGUI();
 }
 
 void GUIShopGameNotificationBuy::EventBTNo() {
@@ -55,39 +60,11 @@ void GUIShopGameNotificationBuy::EventBTNo() {
   HideGUI();
 }
 
-void GUIShopGameNotificationBuy::OnEnable() { _block.Block(world(), &gameObject()); }
-
-void GUIShopGameNotificationBuy::OnDisable() { _block.Release(); }
-
-void GUIShopGameNotificationBuy::ShowGUI() { gameObject().SetActive(true); }
-
-void GUIShopGameNotificationBuy::HideGUI() { gameObject().SetActive(false); }
-
 void GUIShopGameNotificationBuyNotGold::Describe(engine::TypeBuilder<GUIShopGameNotificationBuyNotGold>& t) {
-  t.Field("textShowNotification", &GUIShopGameNotificationBuyNotGold::textShowNotification)
-      .Field("actionYes", &GUIShopGameNotificationBuyNotGold::actionYes)
-      .Field("_eventShowNotification", &GUIShopGameNotificationBuyNotGold::_eventShowNotification)
-      .Method("EventBTYes", &GUIShopGameNotificationBuyNotGold::EventBTYes)
-      .Method("ShowGUI", &GUIShopGameNotificationBuyNotGold::ShowGUI)
-      .Method("HideGUI", &GUIShopGameNotificationBuyNotGold::HideGUI);
+  t.Field("_eventShowNotification", &GUIShopGameNotificationBuyNotGold::_eventShowNotification);
 }
 
 void GUIShopGameNotificationBuyNotGold::ShowGUIBuy(const std::string& _notification, Action _actionYes) {
-  ShowGUI();
-  SetLabel(textShowNotification, _notification);
-  Store(actionYes, std::move(_actionYes));
+  Open(_notification, std::move(_actionYes));
   _eventShowNotification.Invoke();
 }
-
-void GUIShopGameNotificationBuyNotGold::EventBTYes() {
-  RunOnce(actionYes);
-  HideGUI();
-}
-
-void GUIShopGameNotificationBuyNotGold::OnEnable() { _block.Block(world(), &gameObject()); }
-
-void GUIShopGameNotificationBuyNotGold::OnDisable() { _block.Release(); }
-
-void GUIShopGameNotificationBuyNotGold::ShowGUI() { gameObject().SetActive(true); }
-
-void GUIShopGameNotificationBuyNotGold::HideGUI() { gameObject().SetActive(false); }

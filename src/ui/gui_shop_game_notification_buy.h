@@ -16,50 +16,53 @@ namespace engine {
 class Text;
 }
 
-class GUIShopGameNotificationBuy final : public engine::Component {
-  HT_COMPONENT(GUIShopGameNotificationBuy, engine::Component)
+// What both dialogs share: the label, the yes button's callback, showing and hiding.
+class GUIShopGameDialog : public engine::Component {
+  HT_COMPONENT(GUIShopGameDialog, engine::Component)
 
  public:
   using Action = std::function<void()>;
 
-  void ShowGUIBuy(const std::string& _notification, Action _actionYes, Action _actionNo);
   void EventBTYes();
-  void EventBTNo();
   void ShowGUI();
   void HideGUI();
-
-  const engine::Text* text() const { return textShowNotification.get(); }
 
   void OnEnable() override;
   void OnDisable() override;
 
- private:
+ protected:
+  // Opens the dialog with the text and the yes callback (none: yes only closes).
+  void Open(const std::string& _notification, Action _actionYes);
+  // Runs the callback once: it is forgotten first, so a callback that opens the dialog again
+  // keeps its new one.
+  static void RunOnce(engine::Callback<>& _action);
+  static void Store(engine::Callback<>& _slot, Action _action);
+
   engine::Handle<engine::Text> textShowNotification;
   engine::Callback<> actionYes;
-  engine::Callback<> actionNo;
+
+ private:
   ButtonBlock _block;
 };
 
-class GUIShopGameNotificationBuyNotGold final : public engine::Component {
-  HT_COMPONENT(GUIShopGameNotificationBuyNotGold, engine::Component)
+class GUIShopGameNotificationBuy final : public GUIShopGameDialog {
+  HT_COMPONENT(GUIShopGameNotificationBuy, GUIShopGameDialog)
 
  public:
-  using Action = std::function<void()>;
-
-  void ShowGUIBuy(const std::string& _notification, Action _actionYes);
-  void EventBTYes();
-  void ShowGUI();
-  void HideGUI();
-
-  const engine::Text* text() const { return textShowNotification.get(); }
-
-  void OnEnable() override;
-  void OnDisable() override;
+  void ShowGUIBuy(const std::string& _notification, Action _actionYes, Action _actionNo);
+  void EventBTNo();
 
  private:
-  engine::Handle<engine::Text> textShowNotification;
-  engine::Callback<> actionYes;
-  ButtonBlock _block;
+  engine::Callback<> actionNo;
+};
+
+class GUIShopGameNotificationBuyNotGold final : public GUIShopGameDialog {
+  HT_COMPONENT(GUIShopGameNotificationBuyNotGold, GUIShopGameDialog)
+
+ public:
+  void ShowGUIBuy(const std::string& _notification, Action _actionYes);
+
+ private:
   // Fired each time the notice opens (the level data binds the refusal sound).
   engine::Event<> _eventShowNotification;
 };

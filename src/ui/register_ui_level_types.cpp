@@ -23,6 +23,7 @@ void RegisterUiLevelTypes(engine::TypeRegistry& types) {
   types.Add<GUIDialogGameOver>();
   types.Add<GUIDialogGameFinish>();
   types.Add<GUIShopGame>();
+  types.Add<GUIShopGameDialog>();
   types.Add<GUIShopGameNotificationBuy>();
   types.Add<GUIShopGameNotificationBuyNotGold>();
   types.Add<HeroLivesView>();
