@@ -9,6 +9,7 @@ import glob
 import os
 
 import heroes
+import power_ups
 import svgkit
 import ui
 import world
@@ -44,6 +45,7 @@ def main():
     heroes.main()
     world.main()
     ui.main()
+    power_ups.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
