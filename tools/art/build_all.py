@@ -9,6 +9,7 @@ import glob
 import os
 
 import heroes
+import power_ups
 import shop
 import svgkit
 import ui
@@ -45,6 +46,7 @@ def main():
     heroes.main()
     world.main()
     ui.main()
+    power_ups.main()
     shop.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
