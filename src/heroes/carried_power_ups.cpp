@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "items/hero_effect_items_flash.h"
 #include "platform/core/game_object.h"
 
 namespace {
@@ -21,6 +22,7 @@ void CarriedPowerUps::TakeFrom(const engine::GameObject& hero) {
   for (int i = 0; i < ICarriedPowerUp::kKindCount; ++i) {
     if (ICarriedPowerUp* p = FindKind(hero, static_cast<ICarriedPowerUp::Kind>(i))) {
       _records[static_cast<size_t>(i)] = p->GetCarriedData();
+      p->ResetCarried();
     }
   }
 }
@@ -38,4 +40,8 @@ void StopHeroEffectDisplays(const engine::GameObject& hero) {
   std::vector<IHeroEffectDisplay*> found;
   for (const auto& child : hero.children()) child->GetComponentsInChildren(found, true);
   for (IHeroEffectDisplay* d : found) d->StopEffect();
+}
+
+void ShowHeroLifeFlash(const engine::GameObject& hero) {
+  if (HeroEffectItemsLife* flash = hero.GetComponentInChildren<HeroEffectItemsLife>(true)) flash->StartEffect();
 }

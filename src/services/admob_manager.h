@@ -34,6 +34,8 @@ class AdmobManager final : public engine::Component {
   void HideBanner();
   void ShowInterstitialAd();
   void ShowAdRewared();
+  // Whether ShowAdRewared would show a video now (the shop tells the player when not).
+  bool IsRewardedVideoReady() const { return rewardBasedVideo && rewardBasedVideo->IsLoaded(); }
 
   // Listeners of one completed rewarded video: all are called once, then the list empties.
   engine::Event<> rewardBasedVideoRewarded{engine::EventSource::Code};

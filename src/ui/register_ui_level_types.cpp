@@ -10,6 +10,7 @@
 #include "ui/gui_game_level_base.h"
 #include "ui/gui_property_player.h"
 #include "ui/gui_shop_game.h"
+#include "ui/gui_shop_game_notification_buy.h"
 #include "ui/hero_lives_view.h"
 
 void RegisterUiLevelTypes(engine::TypeRegistry& types) {
@@ -22,5 +23,8 @@ void RegisterUiLevelTypes(engine::TypeRegistry& types) {
   types.Add<GUIDialogGameOver>();
   types.Add<GUIDialogGameFinish>();
   types.Add<GUIShopGame>();
+  types.Add<GUIShopGameDialog>();
+  types.Add<GUIShopGameNotificationBuy>();
+  types.Add<GUIShopGameNotificationBuyNotGold>();
   types.Add<HeroLivesView>();
 }

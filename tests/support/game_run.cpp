@@ -1,5 +1,7 @@
 #include "support/game_run.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,8 +24,10 @@ std::string Slurp(const std::string& path) {
 }
 
 std::string Tmp(const std::string& name) {
+  // The process id too: the same test may run at once from another checkout on this machine.
   std::string dir = ::testing::TempDir() + "herotrio_flow_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                    std::to_string(getpid()) + "/";
   std::filesystem::create_directories(dir);
   return dir + name;
 }

@@ -10,6 +10,8 @@ import os
 
 import effects
 import heroes
+import power_ups
+import shop
 import svgkit
 import ui
 import world
@@ -46,6 +48,8 @@ def main():
     world.main()
     ui.main()
     effects.main()
+    power_ups.main()
+    shop.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")

@@ -100,6 +100,9 @@ class Event final : public EventBase {
   }
 
   void Invoke(A... args) const;
+  // Fires the listeners subscribed now and drops them: a one-shot answer (a dialog's yes).
+  // A listener subscribed while they run stays for the next firing.
+  void InvokeOnce(A... args);
 
   // Listeners that would hear the next firing.
   size_t size() const { return Live(listeners_) + Live(pending_); }
@@ -193,6 +196,20 @@ void Event<A...>::Invoke(A... args) const {
     } else {
       dirty_ = true;
     }
+  }
+}
+
+template <class... A>
+void Event<A...>::InvokeOnce(A... args) {
+  if (listeners_.empty()) return;
+  Firing firing(*this);
+  dirty_ = true;
+  const size_t count = listeners_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Listener& l = listeners_[i];
+    if (!l.live()) continue;
+    l.removed = true;  // kept alive until the firing settles
+    l.fn(args...);
   }
 }
 

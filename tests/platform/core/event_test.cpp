@@ -120,6 +120,22 @@ TEST_F(EventListeners, ListenersMayChangeTheListWhileItFires) {
   }
 }
 
+TEST_F(EventListeners, InvokeOnceAnswersOnceAndKeepsWhatTheAnswerSubscribes) {
+  engine::Event<> event(engine::EventSource::Code);
+  std::vector<std::string> log;
+  Big big{};
+  event.Add([&, big] {
+    log.push_back("first" + std::to_string(big[0]));
+    event.Clear();
+    event.Add([&] { log.push_back("again"); });  // a dialog opened again from its own answer
+  });
+  event.InvokeOnce();
+  event.InvokeOnce();
+  event.InvokeOnce();
+  EXPECT_EQ(log, (std::vector<std::string>{"first0", "again"}));
+  EXPECT_TRUE(event.empty());
+}
+
 TEST_F(EventListeners, OwnedListenersLeaveWithTheirOwner) {
   engine::Event<int> event(engine::EventSource::Code);
   Recorder* other = world->CreateObject("Other").AddComponent<Recorder>();
