@@ -162,6 +162,16 @@ TEST_F(HeroPowerUpTest, EveryRunningPowerUpMovesAcrossASwitchButNotThroughADeath
   Run(1.1f);
   ASSERT_NE(roster->stypeHeroCurrent(), Stype::Green);
   EXPECT_FALSE(Of<EffectiveItemsEnergy>(roster->stypeHeroCurrent()).isEffect()) << "nothing through a death";
+  EXPECT_FALSE(Of<EffectiveItemsEnergy>(Stype::Green).isEffect()) << "nor left running on the dead hero";
+  EXPECT_FALSE(Of<EffectiveItemsMagnet>(Stype::Green).isEffect());
+  EXPECT_FALSE(Of<EffectiveItemsPlussHp>(Stype::Green).slot(0)._isEffect);
+
+  // A life bought back: the hero comes in with nothing stale, and a new shield works on it.
+  roster->RevivalLifeHero(Stype::Green);
+  SwitchTo(Stype::Green);
+  Of<EffectiveItemsShield>(Stype::Green).ItemsShield(2);
+  EXPECT_EQ(Hero(Stype::Green).gameObject().layer(), Layer("Ignore Player"));
+  EXPECT_TRUE(Shown(Stype::Green, "EffectShield"));
 }
 
 struct EnergyCase {
