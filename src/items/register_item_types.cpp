@@ -2,6 +2,7 @@
 
 #include "items/bullet_effect_hero.h"
 #include "items/bullet_hero.h"
+#include "items/items_base.h"
 #include "items/pool_bullet_hero.h"
 #include "platform/core/type_info.h"
 
@@ -15,4 +16,5 @@ void RegisterItemTypes(engine::TypeRegistry& types) {
   types.Add<BulletEffectHeroBlue>();
   types.Add<BulletEffectHeroGreen>();
   types.Add<PoolBulletHero>();
+  types.Add<ItemsBase>();
 }
