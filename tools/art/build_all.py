@@ -9,6 +9,7 @@ import glob
 import os
 
 import heroes
+import items
 import svgkit
 import ui
 import world
@@ -43,6 +44,7 @@ def main():
         os.remove(old)
     heroes.main()
     world.main()
+    items.main()
     ui.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
