@@ -8,6 +8,7 @@ svg_preview.c (see its header) and feed it the SVGs.
 import glob
 import os
 
+import effects
 import heroes
 import items
 import svgkit
@@ -46,6 +47,7 @@ def main():
     world.main()
     items.main()
     ui.main()
+    effects.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
