@@ -238,6 +238,25 @@ TEST_F(PickupTest, LifeStaysInTheLevelWhileNoHeroIsLost) {
   EXPECT_TRUE(roster->CheckLifeHero(Stype::Blue));
 }
 
+TEST_F(PickupTest, TakingAPickupOrAStarLeavesASparkleWhereItWas) {
+  Spawn(R"({"name": "PoolEffectGameSystem", "prefab": "prefabs/pool_effect_game_system.json"})", {0, 0});
+  Spawn(Placed("items_gold.json", "ItemsGold", R"("_goldPluss": 5)"), {2, 0});
+  Spawn(R"({"name": "Star", "prefab": "prefabs/items_star.json"})", {5, 0});
+  Frames(1);
+  auto sparkles = [this] {
+    std::vector<engine::Vec2> at;
+    world->ForEachObject([&at](engine::GameObject& o) {
+      if (o.activeInHierarchy() && o.name().rfind("EffectSparkle", 0) == 0) at.push_back(o.transform().position());
+    });
+    return at;
+  };
+  ASSERT_TRUE(sparkles().empty());
+  Touch(*hero, {2, 0});
+  EXPECT_EQ(sparkles(), (std::vector<engine::Vec2>{{2, 0}}));
+  Touch(*hero, {5, 0});
+  EXPECT_EQ(sparkles().size(), 2u);
+}
+
 // ---- who collects, and when ------------------------------------------------------------
 
 TEST_F(PickupTest, OnlyAHeroCollects) {
