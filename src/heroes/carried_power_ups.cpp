@@ -21,6 +21,7 @@ void CarriedPowerUps::TakeFrom(const engine::GameObject& hero) {
   for (int i = 0; i < ICarriedPowerUp::kKindCount; ++i) {
     if (ICarriedPowerUp* p = FindKind(hero, static_cast<ICarriedPowerUp::Kind>(i))) {
       _records[static_cast<size_t>(i)] = p->GetCarriedData();
+      p->ResetCarried();
     }
   }
 }

@@ -2,7 +2,12 @@
 
 #include "core/game_contain.h"
 #include "core/player_roster.h"
-#include "items/effective_items.h"
+#include "items/effective_items_bullet.h"
+#include "items/effective_items_energy.h"
+#include "items/effective_items_magnet.h"
+#include "items/effective_items_pluss_hp.h"
+#include "items/effective_items_power.h"
+#include "items/effective_items_shield.h"
 #include "platform/core/codec.h"
 
 HT_DEFINE_COMPONENT(ItemsGold)

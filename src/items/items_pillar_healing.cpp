@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "core/game_playing.h"
-#include "items/effective_items.h"
+#include "items/effective_items_pluss_hp.h"
 #include "platform/core/codec.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider_2d.h"

@@ -29,6 +29,7 @@ class FakeMagnet final : public engine::Component, public ICarriedPowerUp {
   Kind CarriedKind() const override { return Kind::Magnet; }
   std::any GetCarriedData() const override { return data; }
   void SetCarriedData(const std::any& d) override { data = d.has_value() ? std::any_cast<Data>(d) : Data{}; }
+  void ResetCarried() override { data = {}; }
 };
 
 HT_DEFINE_COMPONENT(FakeMagnet)
@@ -233,6 +234,7 @@ TEST_F(PlayerManagerTest, RunningPowerUpMovesToTheArrivingHeroButNotThroughADeat
   Show(Stype::Blue);
   EXPECT_TRUE(magnet[1]->data._isEffect);
   EXPECT_EQ(magnet[1]->data._timeEffect, 3);
+  EXPECT_FALSE(magnet[0]->data._isEffect) << "the leaving hero is reset once read";
   magnet[1]->data._timeEffect = 2;
   Show(Stype::Green);
   EXPECT_EQ(magnet[2]->data._timeEffect, 2) << "the remaining time goes on";
@@ -241,8 +243,9 @@ TEST_F(PlayerManagerTest, RunningPowerUpMovesToTheArrivingHeroButNotThroughADeat
   Run(1.1f);
   Stype revived = roster.stypeHeroCurrent();
   ASSERT_NE(revived, Stype::Green);
-  EXPECT_EQ(magnet[revived == Stype::Red ? 0 : 1]->data._timeEffect, revived == Stype::Red ? 3 : 2)
-      << "a revived hero keeps only what it had";
+  const FakeMagnet::Data& kept = magnet[revived == Stype::Red ? 0 : 1]->data;
+  EXPECT_FALSE(kept._isEffect) << "a revived hero resumes no stale clock, and nothing comes through a death";
+  EXPECT_EQ(kept._timeEffect, 0);
 }
 
 TEST_F(PlayerManagerTest, PlayerQuestions) {

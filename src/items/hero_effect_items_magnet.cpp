@@ -1,0 +1,68 @@
+#include "items/hero_effect_items_magnet.h"
+
+#include <algorithm>
+
+#include "core/game_playing.h"
+#include "platform/core/codec.h"
+#include "platform/core/world.h"
+#include "platform/physics/circle_collider_2d.h"
+
+HT_DEFINE_COMPONENT(HeroEffectItemsMagnet)
+
+namespace {
+
+// The pickups' base class. Found by name, since the pickups are not this area's to know: a
+// level without pickups simply has nothing to pull.
+constexpr const char* kPickupClass = "ItemsBase";
+
+bool IsPickup(const engine::GameObject& obj) {
+  const engine::TypeInfo* pickup = obj.world().types().Find(kPickupClass);
+  return pickup && obj.GetComponent(*pickup);
+}
+
+}  // namespace
+
+void HeroEffectItemsMagnet::Describe(engine::TypeBuilder<HeroEffectItemsMagnet>& t) {
+  t.Field("_speedMove", &HeroEffectItemsMagnet::_speedMove);
+  t.Field("boxcollider", &HeroEffectItemsMagnet::boxcollider);
+  t.Field("_listItemsEffect", &HeroEffectItemsMagnet::_listItemsEffect);
+}
+
+void HeroEffectItemsMagnet::Awake() { _listItemsEffect.reserve(kReserveItems); }
+
+void HeroEffectItemsMagnet::StartEffect() {
+  _listItemsEffect.clear();
+  HeroEffectItemsBase::StartEffect();
+  if (engine::CircleCollider2D* c = boxcollider.get()) c->SetEnabled(true);
+}
+
+void HeroEffectItemsMagnet::StopEffect() {
+  HeroEffectItemsBase::StopEffect();
+  if (engine::CircleCollider2D* c = boxcollider.get()) c->SetEnabled(false);
+}
+
+void HeroEffectItemsMagnet::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (!IsGamePlaying() || !IsPickup(other.gameObject())) return;
+  _listItemsEffect.push_back(other.gameObject().handle());
+}
+
+void HeroEffectItemsMagnet::OnTriggerExit2D(engine::Collider2D& other) {
+  if (!IsPickup(other.gameObject())) return;
+  const engine::GameObject* gone = &other.gameObject();
+  auto it = std::find_if(_listItemsEffect.begin(), _listItemsEffect.end(),
+                         [gone](const engine::Handle<engine::GameObject>& h) { return h.get() == gone; });
+  if (it != _listItemsEffect.end()) _listItemsEffect.erase(it);
+}
+
+void HeroEffectItemsMagnet::Update() {
+  if (!IsGamePlaying()) return;
+  const engine::Vec2 to = transform().position();
+  const float step = _speedMove * world().time().deltaTime;
+  for (const engine::Handle<engine::GameObject>& h : _listItemsEffect) {
+    engine::GameObject* item = h.get();
+    if (!item) continue;
+    engine::Transform& t = item->transform();
+    const engine::Vec2 next = engine::Vec2::MoveTowards(t.position(), to, step);
+    t.SetPosition3({next.x, next.y, 0});
+  }
+}
