@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "items/hero_effect_items_flash.h"
 #include "platform/core/game_object.h"
 
 namespace {
@@ -39,4 +40,8 @@ void StopHeroEffectDisplays(const engine::GameObject& hero) {
   std::vector<IHeroEffectDisplay*> found;
   for (const auto& child : hero.children()) child->GetComponentsInChildren(found, true);
   for (IHeroEffectDisplay* d : found) d->StopEffect();
+}
+
+void ShowHeroLifeFlash(const engine::GameObject& hero) {
+  if (HeroEffectItemsLife* flash = hero.GetComponentInChildren<HeroEffectItemsLife>(true)) flash->StartEffect();
 }

@@ -27,3 +27,6 @@ class CarriedPowerUps final {
 
 // Stops every power-up display among the hero's children, inactive ones included.
 void StopHeroEffectDisplays(const engine::GameObject& hero);
+
+// Shows the life flash among the hero's children, if it has one.
+void ShowHeroLifeFlash(const engine::GameObject& hero);

@@ -285,6 +285,10 @@ void PlayerManager::RevivalLifeHero(Enum::PlayerStype _hero) {
     GameManager::ChangeStatusGameOld(Enum::GameStatus::Result);
     HeroRevival();
   }
+  // The hero on screen flashes, so a life given back is seen whoever receives it.
+  if (LifeFlag(_hero)) {
+    if (engine::GameObject* current = GetHeroCurrent()) ShowHeroLifeFlash(*current);
+  }
 }
 
 bool PlayerManager::RevivalLifeFirstLostHero() {

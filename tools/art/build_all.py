@@ -11,6 +11,7 @@ import os
 import effects
 import heroes
 import items
+import power_ups
 import svgkit
 import ui
 import world
@@ -48,6 +49,7 @@ def main():
     items.main()
     ui.main()
     effects.main()
+    power_ups.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
