@@ -30,6 +30,9 @@ class ItemsBase : public engine::Component, public IResetObject {
   T* TakerOf(engine::Collider2D& other) const;
   // Hides the pickup, then tells the level (sound, sparkle).
   void Collected(const engine::Event<>& _eventCollision);
+  // When a T may take the pickup now, hands it over with `give(T&)` and collects it.
+  template <class T, class Give>
+  void GiveTo(engine::Collider2D& other, const engine::Event<>& _eventCollision, Give give);
 
   engine::Vec2 _localEntry{};
 
@@ -41,4 +44,12 @@ template <class T>
 T* ItemsBase::TakerOf(engine::Collider2D& other) const {
   if (!CanBeTaken()) return nullptr;
   return other.gameObject().GetComponent<T>();
+}
+
+template <class T, class Give>
+void ItemsBase::GiveTo(engine::Collider2D& other, const engine::Event<>& _eventCollision, Give give) {
+  T* taker = TakerOf<T>(other);
+  if (!taker) return;
+  give(*taker);
+  Collected(_eventCollision);
 }

@@ -60,51 +60,35 @@ void ItemsLife::Describe(engine::TypeBuilder<ItemsLife>& t) {
 }
 
 void ItemsGold::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (!TakerOf<EffectiveItemsPlussHp>(other)) return;
-  if (GameContain::Instance) GameContain::Instance->PlussGold(_goldPluss);
-  Collected(_eventCollision);
+  GiveTo<EffectiveItemsPlussHp>(other, _eventCollision, [this](EffectiveItemsPlussHp&) {
+    if (GameContain::Instance) GameContain::Instance->PlussGold(_goldPluss);
+  });
 }
 
 void ItemsBullet::OnTriggerEnter2D(engine::Collider2D& other) {
-  EffectiveItemsBullet* taker = TakerOf<EffectiveItemsBullet>(other);
-  if (!taker) return;
-  taker->ItemsBullet(_bulletPluss);
-  Collected(_eventCollision);
+  GiveTo<EffectiveItemsBullet>(other, _eventCollision,
+                               [this](EffectiveItemsBullet& e) { e.ItemsBullet(_bulletPluss); });
 }
 
 void ItemsHp::OnTriggerEnter2D(engine::Collider2D& other) {
-  EffectiveItemsPlussHp* taker = TakerOf<EffectiveItemsPlussHp>(other);
-  if (!taker) return;
-  taker->ItemsPlussHp(static_cast<float>(hpPluss), 0);
-  Collected(_eventCollision);
+  GiveTo<EffectiveItemsPlussHp>(other, _eventCollision,
+                                [this](EffectiveItemsPlussHp& e) { e.ItemsPlussHp(static_cast<float>(hpPluss), 0); });
 }
 
 void ItemsEnergy::OnTriggerEnter2D(engine::Collider2D& other) {
-  EffectiveItemsEnergy* taker = TakerOf<EffectiveItemsEnergy>(other);
-  if (!taker) return;
-  taker->ItemsEnergy(_timeEffect);
-  Collected(_eventCollision);
+  GiveTo<EffectiveItemsEnergy>(other, _eventCollision, [this](EffectiveItemsEnergy& e) { e.ItemsEnergy(_timeEffect); });
 }
 
 void ItemsMagnet::OnTriggerEnter2D(engine::Collider2D& other) {
-  EffectiveItemsMagnet* taker = TakerOf<EffectiveItemsMagnet>(other);
-  if (!taker) return;
-  taker->ItemsMagnet(_timeEffect);
-  Collected(_eventCollision);
+  GiveTo<EffectiveItemsMagnet>(other, _eventCollision, [this](EffectiveItemsMagnet& e) { e.ItemsMagnet(_timeEffect); });
 }
 
 void ItemsShield::OnTriggerEnter2D(engine::Collider2D& other) {
-  EffectiveItemsShield* taker = TakerOf<EffectiveItemsShield>(other);
-  if (!taker) return;
-  taker->ItemsShield(_timeEffect);
-  Collected(_eventCollision);
+  GiveTo<EffectiveItemsShield>(other, _eventCollision, [this](EffectiveItemsShield& e) { e.ItemsShield(_timeEffect); });
 }
 
 void ItemsPower::OnTriggerEnter2D(engine::Collider2D& other) {
-  EffectiveItemsPower* taker = TakerOf<EffectiveItemsPower>(other);
-  if (!taker) return;
-  taker->ItemsPower(_timeEffect);
-  Collected(_eventCollision);
+  GiveTo<EffectiveItemsPower>(other, _eventCollision, [this](EffectiveItemsPower& e) { e.ItemsPower(_timeEffect); });
 }
 
 void ItemsLife::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -47,8 +47,8 @@ TEST(PickupWalk, TheHeroCollectsGoldBulletsAndAStarOnItsWay) {
       collected.push_back(e["object"].get<std::string>());
     }
   }
-  EXPECT_EQ(collected, (std::vector<std::string>{"/Pickups/Gold 1", "/Pickups/Gold 2", "/Pickups/Bullets",
-                                                 "/Pickups/Star"}));
+  EXPECT_EQ(collected,
+            (std::vector<std::string>{"/Pickups/Gold 1", "/Pickups/Gold 2", "/Pickups/Bullets", "/Pickups/Star"}));
   EXPECT_EQ(run.dump["store"].value("gold", 100), 100) << "collecting saves nothing by itself";
 }
 

@@ -136,8 +136,8 @@ TEST_F(PickupTest, HealthHealsAtOnceUpToTheMaximum) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hpBefore);
     fakeHero->SetHpCurrent(c.hpBefore);
-    engine::GameObject& heart = Spawn(Placed("items_hp.json", "ItemsHp", "\"hpPluss\": " + std::to_string(c.hpPluss)),
-                                      {2, 0});
+    engine::GameObject& heart =
+        Spawn(Placed("items_hp.json", "ItemsHp", "\"hpPluss\": " + std::to_string(c.hpPluss)), {2, 0});
     Touch(*hero, {2, 0});
     EXPECT_FLOAT_EQ(fakeHero->GetDataHp().hpCurrent, c.hpAfter);
     EXPECT_FALSE(heart.activeSelf());
@@ -183,12 +183,13 @@ TEST_P(TimedPickupTest, StartsThePowerUpWithItsTimeAndASecondOneLengthensIt) {
   EXPECT_EQ(Fired("_eventCollision"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TimedPickupTest,
-                         ::testing::Values(TimedCase{"items_energy.json", "ItemsEnergy", "EffectiveItemsEnergy", "Energy"},
-                                           TimedCase{"items_magnet.json", "ItemsMagnet", "EffectiveItemsMagnet", "Magnet"},
-                                           TimedCase{"items_shield.json", "ItemsShield", "EffectiveItemsShield", "Shield"},
-                                           TimedCase{"items_power.json", "ItemsPower", "EffectiveItemsPower", "Power"}),
-                         [](const auto& info) { return std::string(info.param.word); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TimedPickupTest,
+    ::testing::Values(TimedCase{"items_energy.json", "ItemsEnergy", "EffectiveItemsEnergy", "Energy"},
+                      TimedCase{"items_magnet.json", "ItemsMagnet", "EffectiveItemsMagnet", "Magnet"},
+                      TimedCase{"items_shield.json", "ItemsShield", "EffectiveItemsShield", "Shield"},
+                      TimedCase{"items_power.json", "ItemsPower", "EffectiveItemsPower", "Power"}),
+    [](const auto& info) { return std::string(info.param.word); });
 
 // ---- the life pickup ---------------------------------------------------------------------
 
@@ -362,10 +363,9 @@ TEST_F(PickupTest, AStarTouchedOutsidePlayStays) {
 class PillarTest : public PickupTest {
  protected:
   ItemsPillarHealing& Pillar(const std::string& fields = "") {
-    engine::GameObject& o = Spawn(
-        fields.empty() ? R"({"name": "Pillar", "prefab": "prefabs/pillar_healing.json"})"
-                       : Placed("pillar_healing.json", "ItemsPillarHealing", fields),
-        {2, 0});
+    engine::GameObject& o = Spawn(fields.empty() ? R"({"name": "Pillar", "prefab": "prefabs/pillar_healing.json"})"
+                                                 : Placed("pillar_healing.json", "ItemsPillarHealing", fields),
+                                  {2, 0});
     Frames(1);
     return *o.GetComponent<ItemsPillarHealing>();
   }
@@ -458,7 +458,8 @@ TEST_F(ContainerTest, AHeroBulletBreaksItAndASecondBulletFliesThrough) {
   p.speedMoveBullet = 6;
   p.timeExistBullet = 2;
   p.damageBullet = 10;
-  auto& first = *Spawn(R"({"name": "Shot", "prefab": "prefabs/bullet_red.json"})", {-20, 5}).GetComponent<BulletHeroRed>();
+  auto& first =
+      *Spawn(R"({"name": "Shot", "prefab": "prefabs/bullet_red.json"})", {-20, 5}).GetComponent<BulletHeroRed>();
   first.PlayBullet({-1, 0}, {1, 0}, p, false);
   Run(1);
   EXPECT_TRUE(Broken());
@@ -469,7 +470,8 @@ TEST_F(ContainerTest, AHeroBulletBreaksItAndASecondBulletFliesThrough) {
   EXPECT_EQ(Released()->transform().position(), (engine::Vec2{2, 1})) << "at the appear point";
   EXPECT_EQ(Fired("_eventBreak"), 1);
 
-  auto& second = *Spawn(R"({"name": "Shot", "prefab": "prefabs/bullet_red.json"})", {-20, 5}).GetComponent<BulletHeroRed>();
+  auto& second =
+      *Spawn(R"({"name": "Shot", "prefab": "prefabs/bullet_red.json"})", {-20, 5}).GetComponent<BulletHeroRed>();
   second.PlayBullet({-1, 0}, {1, 0}, p, false);
   Run(1);
   EXPECT_GT(second.transform().position().x, 3.5f) << "the broken container no longer stops bullets";
