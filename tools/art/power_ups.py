@@ -24,16 +24,17 @@ def bolt_path(x, y, h, lean):
 def energy(frame):
     svg = Svg(170, 160)
     cx, cy = 85, 82
-    glow = svg.rad([(0, "gold", 0.0), (0.62, "gold", 0.18), (0.85, "orange", 0.32), (1, "orange", 0.0)])
-    svg.ellipse(cx, cy, 78, 74, glow)
-    for i in range(6):
-        a = math.radians(i * 60 + frame * 20)
-        x, y = cx + 62 * math.cos(a), cy + 58 * math.sin(a) - 12
-        svg.path(bolt_path(x - 5, y, 24, 4 if i % 2 else -4), "gold", "orange_dark", 1.5, opacity=0.92)
+    glow = svg.rad([(0, "gold", 0.0), (0.5, "gold", 0.22), (0.82, "orange", 0.45), (1, "orange", 0.0)])
+    svg.ellipse(cx, cy, 80, 76, glow)
+    svg.ellipse(cx, cy, 66, 62, None, "gold", 3, opacity=0.55)
+    for i in range(5):
+        a = math.radians(i * 72 + frame * 24 - 90)
+        x, y = cx + 64 * math.cos(a), cy + 60 * math.sin(a) - 16
+        svg.path(bolt_path(x - 7, y, 34, 6 if i % 2 else -6), "gold", "orange_dark", 2.5)
     rng = random.Random(500 + frame)
     for _ in range(4):
         a = rng.uniform(0, 2 * math.pi)
-        svg.path(sparkle_path(cx + 70 * math.cos(a), cy + 66 * math.sin(a), 7), "white", opacity=0.9)
+        svg.path(sparkle_path(cx + 70 * math.cos(a), cy + 66 * math.sin(a), 9), "white", opacity=0.95)
     save(svg, f"power_energy_{frame}.svg", f"energy power-up visual around the hero, frame {frame}")
 
 
@@ -56,19 +57,19 @@ def shield(frame):
 
 
 def health(frame):
-    svg = Svg(140, 150)
+    svg = Svg(160, 170)
     t = frame / 2.0
-    glow = svg.rad([(0, "green_light", 0.45), (0.7, "green", 0.15), (1, "green", 0.0)])
-    svg.ellipse(70, 80, 62, 66, glow, opacity=1.0 - 0.3 * t)
-    for i, (x, y0) in enumerate([(30, 110), (70, 98), (108, 116), (50, 70), (94, 76)]):
-        y = y0 - 26 * t - 6 * (i % 2)
-        fade = 1.0 - 0.5 * t
+    glow = svg.rad([(0, "green_light", 0.55), (0.7, "green", 0.2), (1, "green", 0.0)])
+    svg.ellipse(80, 95, 72, 74, glow, opacity=1.0 - 0.3 * t)
+    fade = 1.0 - 0.4 * t
+    for i, (x, y0) in enumerate([(22, 120), (80, 52), (138, 112), (40, 70), (122, 64)]):
+        y = y0 - 30 * t - 8 * (i % 2)
         if i % 2:
-            svg.path(heart_path(x, y, 9), "red", "ink", 2.5, opacity=fade)
+            svg.path(heart_path(x, y, 11), "red", "ink", 3, opacity=fade)
         else:
-            svg.rect(x - 4, y - 12, 8, 24, "green", rx=2, stroke="green_dark", sw=2, opacity=fade)
-            svg.rect(x - 12, y - 4, 24, 8, "green", rx=2, stroke="green_dark", sw=2, opacity=fade)
-            svg.rect(x - 3, y - 3, 6, 6, "green", opacity=fade)
+            svg.rect(x - 6, y - 17, 12, 34, "green", rx=3, stroke="green_dark", sw=3, opacity=fade)
+            svg.rect(x - 17, y - 6, 34, 12, "green", rx=3, stroke="green_dark", sw=3, opacity=fade)
+            svg.rect(x - 4.5, y - 4.5, 9, 9, "green", opacity=fade)
     save(svg, f"power_hp_{frame}.svg", f"health flash on the hero, frame {frame}")
 
 
@@ -86,8 +87,8 @@ def life(frame):
         r1, r2 = r * 0.98, r * 0.98 + 14 - 4 * t
         svg.line(cx + r1 * math.cos(a), cy + r1 * math.sin(a), cx + r2 * math.cos(a), cy + r2 * math.sin(a),
                  "white" if i % 2 else "gold", 5 - 2 * t, opacity=fade)
-    svg.path(heart_path(cx, cy - 6 - 10 * t, 22 - 4 * t), "red", "ink", 4, opacity=fade)
-    svg.path(sparkle_path(cx + 14, cy - 26 - 10 * t, 9), "white", opacity=fade)
+    svg.path(heart_path(cx, cy - 58 - 10 * t, 18 - 3 * t), "red", "ink", 4, opacity=fade)
+    svg.path(sparkle_path(cx + 14, cy - 70 - 10 * t, 8), "white", opacity=fade)
     save(svg, f"power_life_{frame}.svg", f"life flash on the hero, frame {frame}")
 
 
