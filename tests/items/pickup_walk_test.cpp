@@ -1,5 +1,6 @@
-// A hero walking through pickups in the real game, headless: a tiny level with two coins, a
-// bullet crate, a star on the way and a coin out of reach above it.
+// Heroes walking through pickups in the real game, headless: a tiny level with two coins, a
+// bullet crate, a star on the way and a coin out of reach above it; and the green hero walking
+// into an item container.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,28 @@ TEST(PickupWalk, TheHeroCollectsGoldBulletsAndAStarOnItsWay) {
   EXPECT_EQ(collected,
             (std::vector<std::string>{"/Pickups/Gold 1", "/Pickups/Gold 2", "/Pickups/Bullets", "/Pickups/Star"}));
   EXPECT_EQ(run.dump["store"].value("gold", 100), 100) << "collecting saves nothing by itself";
+}
+
+// The first time `event` of the object at `path` was fired, or -1.
+double FiredAt(const GameRun& run, const std::string& path, const std::string& event) {
+  for (const Json& e : run.Kind("event")) {
+    if (e["object"] == path && e["event"] == event) return e["time"].get<double>();
+  }
+  return -1;
+}
+
+TEST(PickupWalk, TheGreenHeroWalksIntoAContainerAndTakesTheCoinItReleases) {
+  GameRun run = Play("pickup_push", "--scene-file " + Quote(Data("pickup_push.json")) + " --seconds 6 --input " +
+                                        Quote(Data("pickup_push.txt")) + " --store-set gold=100");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const double broke = FiredAt(run, "/Pickups/Container", "_eventBreak");
+  const double taken = FiredAt(run, "/Pickups/ItemsGold", "_eventCollision");
+  ASSERT_GT(broke, 0) << "the push did not break the container";
+  EXPECT_GT(taken, broke);
+  EXPECT_EQ(FirstOf(run.dump, "GameContain")["_gold"], 105);
+  EXPECT_FALSE(Component(run.dump, "/Pickups/Container", "BoxCollider2D")["enabled"].get<bool>());
+  EXPECT_EQ(Component(run.dump, "/Pickups/Container", "Animator")["parameters"]["isBreak"], true);
+  EXPECT_GT(X(run.dump, "/PlayerManager/HeroGreen"), 10) << "it walked on through the broken container";
 }
 
 }  // namespace
