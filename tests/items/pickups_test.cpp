@@ -104,6 +104,42 @@ class PickupTest : public HeroWorldTest {
 
 // ---- the kinds and their effects ------------------------------------------------------------
 
+TEST_F(PickupTest, EveryClassDescribesItsFieldsByTheirLevelDataNames) {
+  struct Case {
+    const char* type;
+    std::vector<const char*> fields;
+  };
+  const Case cases[] = {
+      {"ItemsBase", {"_localEntry"}},
+      {"ItemsGold", {"_localEntry", "_goldPluss", "_eventCollision"}},
+      {"ItemsBullet", {"_bulletPluss", "_eventCollision"}},
+      {"ItemsHp", {"hpPluss", "_eventCollision"}},
+      {"ItemsEnergy", {"_timeEffect", "_eventCollision"}},
+      {"ItemsMagnet", {"_timeEffect", "_eventCollision"}},
+      {"ItemsShield", {"_timeEffect", "_eventCollision"}},
+      {"ItemsPower", {"_timeEffect", "_eventCollision"}},
+      {"ItemsLife", {"_life", "_eventCollision"}},
+      {"ItemsStarGame", {"_eventCollision", "_collider"}},
+      {"ItemsPillarHealing", {"_healingPerSecond", "_listObjEffective", "_isEffect"}},
+      {"TrapContainItems",
+       {"_itemsContain", "tfPointItemsAppear", "_eventBreak", "_objItems", "collider", "_animator",
+        "_paramestorBreak"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    const engine::TypeInfo* type = world->types().Find(c.type);
+    ASSERT_NE(type, nullptr);
+    for (const char* field : c.fields) EXPECT_NE(type->FindField(field), nullptr) << field;
+  }
+  for (const char* method : {"ResetObject", "ShowObject", "HideObject"}) {
+    EXPECT_NE(world->types().Find("ItemsGold")->FindMethod(method), nullptr) << method;
+  }
+  for (const char* method :
+       {"ResetObject", "HideObject", "ShowCollider", "HideCollider", "AnimationBreak", "ObjectBreak"}) {
+    EXPECT_NE(world->types().Find("TrapContainItems")->FindMethod(method), nullptr) << method;
+  }
+}
+
 TEST_F(PickupTest, GoldAddsItsValueToTheWalletAndTellsTheListeners) {
   engine::GameObject& gold = Spawn(Placed("items_gold.json", "ItemsGold", R"("_goldPluss": 5)"), {2, 0});
   std::vector<int> heard;
