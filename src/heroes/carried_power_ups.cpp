@@ -36,6 +36,12 @@ void CarriedPowerUps::GiveTo(const engine::GameObject& hero) {
   }
 }
 
+void ResetPowerUps(const engine::GameObject& hero) {
+  std::vector<ICarriedPowerUp*> found;
+  hero.GetComponents(found);
+  for (ICarriedPowerUp* p : found) p->ResetCarried();
+}
+
 void StopHeroEffectDisplays(const engine::GameObject& hero) {
   std::vector<IHeroEffectDisplay*> found;
   for (const auto& child : hero.children()) child->GetComponentsInChildren(found, true);

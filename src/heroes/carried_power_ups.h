@@ -25,6 +25,9 @@ class CarriedPowerUps final {
   std::array<std::any, ICarriedPowerUp::kKindCount> _records;
 };
 
+// Resets every carried kind of power-up on the hero (announcing the ends there).
+void ResetPowerUps(const engine::GameObject& hero);
+
 // Stops every power-up display among the hero's children, inactive ones included.
 void StopHeroEffectDisplays(const engine::GameObject& hero);
 

@@ -266,7 +266,11 @@ Enum::PlayerStype PlayerManager::ChooseRevivalHero(int draw) const {
 }
 
 void PlayerManager::HeroRevival() {
-  if (CharacterStypeBase* dead = Hero(_stypeHeroCurrent)) dead->gameObject().SetActive(false);
+  if (CharacterStypeBase* dead = Hero(_stypeHeroCurrent)) {
+    // What ran on the dead hero dies with it, so a life bought back later starts clean.
+    ResetPowerUps(dead->gameObject());
+    dead->gameObject().SetActive(false);
+  }
   _stypeHeroNext = ChooseRevivalHero(world().random().Range(0, 2));
   SelectionHero(_stypeHeroNext);
   if (CharacterStypeBase* arriving = Hero(_stypeHeroNext)) arriving->SetLocalCharacter(_localtionRevival, true);

@@ -1,6 +1,9 @@
 #include "items/hero_effect_items_base.h"
 
+#include <algorithm>
+
 #include "platform/core/codec.h"
+#include "platform/physics/collider_2d.h"
 
 HT_DEFINE_ABSTRACT_COMPONENT(HeroEffectItemsBase)
 HT_DEFINE_COMPONENT(HeroEffectItemsEnergy)
@@ -17,3 +20,20 @@ void HeroEffectItemsShield::Describe(engine::TypeBuilder<HeroEffectItemsShield>&
 void HeroEffectItemsBase::StartEffect() { gameObject().SetActive(true); }
 
 void HeroEffectItemsBase::StopEffect() { gameObject().SetActive(false); }
+
+void HeroEffectItemsBase::StartArea(engine::Collider2D* area, ObjectList& inside) {
+  inside.clear();
+  HeroEffectItemsBase::StartEffect();
+  if (area) area->SetEnabled(true);
+}
+
+void HeroEffectItemsBase::StopArea(engine::Collider2D* area) {
+  HeroEffectItemsBase::StopEffect();
+  if (area) area->SetEnabled(false);
+}
+
+void HeroEffectItemsBase::RemoveOne(ObjectList& list, const engine::GameObject& obj) {
+  auto it = std::find_if(list.begin(), list.end(),
+                         [&obj](const engine::Handle<engine::GameObject>& h) { return h.get() == &obj; });
+  if (it != list.end()) list.erase(it);
+}

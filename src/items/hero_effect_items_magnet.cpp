@@ -1,7 +1,5 @@
 #include "items/hero_effect_items_magnet.h"
 
-#include <algorithm>
-
 #include "core/game_playing.h"
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
@@ -30,16 +28,9 @@ void HeroEffectItemsMagnet::Describe(engine::TypeBuilder<HeroEffectItemsMagnet>&
 
 void HeroEffectItemsMagnet::Awake() { _listItemsEffect.reserve(kReserveItems); }
 
-void HeroEffectItemsMagnet::StartEffect() {
-  _listItemsEffect.clear();
-  HeroEffectItemsBase::StartEffect();
-  if (engine::CircleCollider2D* c = boxcollider.get()) c->SetEnabled(true);
-}
+void HeroEffectItemsMagnet::StartEffect() { StartArea(boxcollider.get(), _listItemsEffect); }
 
-void HeroEffectItemsMagnet::StopEffect() {
-  HeroEffectItemsBase::StopEffect();
-  if (engine::CircleCollider2D* c = boxcollider.get()) c->SetEnabled(false);
-}
+void HeroEffectItemsMagnet::StopEffect() { StopArea(boxcollider.get()); }
 
 void HeroEffectItemsMagnet::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!IsGamePlaying() || !IsPickup(other.gameObject())) return;
@@ -48,10 +39,7 @@ void HeroEffectItemsMagnet::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void HeroEffectItemsMagnet::OnTriggerExit2D(engine::Collider2D& other) {
   if (!IsPickup(other.gameObject())) return;
-  const engine::GameObject* gone = &other.gameObject();
-  auto it = std::find_if(_listItemsEffect.begin(), _listItemsEffect.end(),
-                         [gone](const engine::Handle<engine::GameObject>& h) { return h.get() == gone; });
-  if (it != _listItemsEffect.end()) _listItemsEffect.erase(it);
+  RemoveOne(_listItemsEffect, other.gameObject());
 }
 
 void HeroEffectItemsMagnet::Update() {

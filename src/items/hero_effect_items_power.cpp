@@ -1,7 +1,5 @@
 #include "items/hero_effect_items_power.h"
 
-#include <algorithm>
-
 #include "core/game_interfaces.h"
 #include "core/game_playing.h"
 #include "core/player_roster.h"
@@ -19,16 +17,9 @@ void HeroEffectItemsPower::Describe(engine::TypeBuilder<HeroEffectItemsPower>& t
 
 void HeroEffectItemsPower::Awake() { _listObjEffective.reserve(kReserveObjects); }
 
-void HeroEffectItemsPower::StartEffect() {
-  _listObjEffective.clear();
-  HeroEffectItemsBase::StartEffect();
-  if (engine::CircleCollider2D* c = _collider.get()) c->SetEnabled(true);
-}
+void HeroEffectItemsPower::StartEffect() { StartArea(_collider.get(), _listObjEffective); }
 
-void HeroEffectItemsPower::StopEffect() {
-  HeroEffectItemsBase::StopEffect();
-  if (engine::CircleCollider2D* c = _collider.get()) c->SetEnabled(false);
-}
+void HeroEffectItemsPower::StopEffect() { StopArea(_collider.get()); }
 
 void HeroEffectItemsPower::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& obj = other.gameObject();
@@ -39,10 +30,7 @@ void HeroEffectItemsPower::OnTriggerEnter2D(engine::Collider2D& other) {
 void HeroEffectItemsPower::OnTriggerExit2D(engine::Collider2D& other) {
   engine::GameObject& obj = other.gameObject();
   if (!obj.GetComponent<ITakeDamage>()) return;
-  const engine::GameObject* gone = &obj;
-  auto it = std::find_if(_listObjEffective.begin(), _listObjEffective.end(),
-                         [gone](const engine::Handle<engine::GameObject>& h) { return h.get() == gone; });
-  if (it != _listObjEffective.end()) _listObjEffective.erase(it);
+  RemoveOne(_listObjEffective, obj);
 }
 
 void HeroEffectItemsPower::FixedUpdate() {

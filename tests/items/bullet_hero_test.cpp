@@ -13,29 +13,10 @@
 #include "items/pool_bullet_hero.h"
 #include "platform/core/codec.h"
 #include "platform/render/sprite_renderer.h"
+#include "fake_target.h"
 #include "support/hero_world.h"
 
 namespace hero_test {
-
-// A damageable thing that counts what hits it.
-class FakeTarget final : public engine::Component, public ITakeDamage {
-  HT_COMPONENT(FakeTarget, engine::Component)
-
- public:
-  struct Hit {
-    Enum::SourceDamage source;
-    engine::GameObject* by;
-    float damage;
-    bool isTimer;
-  };
-  std::vector<Hit> hits;
-  void TakeDamage(Enum::SourceDamage s, engine::GameObject* o, engine::Vec2, float d, bool t) override {
-    hits.push_back({s, o, d, t});
-  }
-};
-
-HT_DEFINE_COMPONENT(FakeTarget)
-void FakeTarget::Describe(engine::TypeBuilder<FakeTarget>&) {}
 
 namespace {
 

@@ -28,34 +28,10 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "fake_target.h"
 #include "support/hero_world.h"
 
 namespace hero_test {
-
-// Something an attacker can hurt; counts the hits.
-class DamageCounter final : public engine::Component, public ITakeDamage {
-  HT_COMPONENT(DamageCounter, engine::Component)
-
- public:
-  struct Hit {
-    Enum::SourceDamage source;
-    engine::GameObject* by;
-    float damage;
-    bool isTimer;
-  };
-  std::vector<Hit> hits;
-  float Total() const {
-    float t = 0;
-    for (const Hit& h : hits) t += h.damage;
-    return t;
-  }
-  void TakeDamage(Enum::SourceDamage s, engine::GameObject* o, engine::Vec2, float d, bool t) override {
-    hits.push_back({s, o, d, t});
-  }
-};
-
-HT_DEFINE_COMPONENT(DamageCounter)
-void DamageCounter::Describe(engine::TypeBuilder<DamageCounter>&) {}
 
 // A stand-in pickup, known to level data by the pickups' base class name; used when the
 // game's own pickups are not registered.
@@ -80,7 +56,7 @@ class HeroPowerUpTest : public HeroWorldTest {
     SetGravity({0, -9.8f});
     world->AddSystem(std::make_unique<engine::AnimationSystem>());
     world->types().Add<FakePad>();
-    world->types().Add<DamageCounter>();
+    world->types().Add<FakeTarget>();
     if (!world->types().Find("ItemsBase")) world->types().Add<StandInPickup>();
     world->LoadScenePathNow(std::string(HEROTRIO_TEST_DATA) + "/power_level.json");
     pad = world->FindObjectOfType<FakePad>(true);
@@ -122,13 +98,13 @@ class HeroPowerUpTest : public HeroWorldTest {
     }
     return *base;
   }
-  DamageCounter& Target(engine::Vec2 at, const char* layer = "Enemy") {
+  FakeTarget& Target(engine::Vec2 at, const char* layer = "Enemy") {
     engine::GameObject& o = Object("Target", at);
     o.SetLayer(Layer(layer));
     auto* c = o.AddComponent<engine::BoxCollider2D>();
     c->SetSize({0.5f, 0.5f});
     c->SetIsTrigger(true);
-    return *o.AddComponent<DamageCounter>();
+    return *o.AddComponent<FakeTarget>();
   }
 
   PlayerManager* roster = nullptr;
@@ -186,6 +162,16 @@ TEST_F(HeroPowerUpTest, EveryRunningPowerUpMovesAcrossASwitchButNotThroughADeath
   Run(1.1f);
   ASSERT_NE(roster->stypeHeroCurrent(), Stype::Green);
   EXPECT_FALSE(Of<EffectiveItemsEnergy>(roster->stypeHeroCurrent()).isEffect()) << "nothing through a death";
+  EXPECT_FALSE(Of<EffectiveItemsEnergy>(Stype::Green).isEffect()) << "nor left running on the dead hero";
+  EXPECT_FALSE(Of<EffectiveItemsMagnet>(Stype::Green).isEffect());
+  EXPECT_FALSE(Of<EffectiveItemsPlussHp>(Stype::Green).slot(0)._isEffect);
+
+  // A life bought back: the hero comes in with nothing stale, and a new shield works on it.
+  roster->RevivalLifeHero(Stype::Green);
+  SwitchTo(Stype::Green);
+  Of<EffectiveItemsShield>(Stype::Green).ItemsShield(2);
+  EXPECT_EQ(Hero(Stype::Green).gameObject().layer(), Layer("Ignore Player"));
+  EXPECT_TRUE(Shown(Stype::Green, "EffectShield"));
 }
 
 struct EnergyCase {
@@ -281,14 +267,14 @@ TEST_F(HeroPowerUpTest, MagnetPullsPickupsInsideItsAreaAtItsSpeed) {
 
 TEST_F(HeroPowerUpTest, PowerAuraHurtsWhatIsInsideThirtyASecondButNeverAHero) {
   engine::Vec2 at = Current().transform().position();
-  DamageCounter& inside = Target(at + engine::Vec2{1, 0});
-  DamageCounter& outside = Target(at + engine::Vec2{3, 0});
+  FakeTarget& inside = Target(at + engine::Vec2{1, 0});
+  FakeTarget& outside = Target(at + engine::Vec2{3, 0});
   Of<EffectiveItemsPower>(Stype::Red).ItemsPower(10);
   float hp = Current().hpCurrent();
   Run(1);
   EXPECT_NEAR(inside.Total(), 30, 1.01f);
   ASSERT_FALSE(inside.hits.empty());
-  const DamageCounter::Hit& hit = inside.hits.back();
+  const FakeTarget::Hit& hit = inside.hits.back();
   EXPECT_EQ(hit.source, Enum::SourceDamage::Player);
   EXPECT_EQ(hit.by, Current().gameObject().Find("EffectPower"));
   EXPECT_FLOAT_EQ(hit.damage, 0.5f);
