@@ -1,6 +1,6 @@
 // The physics layer against bare Box2D on the same level-like world (heroes, enemies, crates,
 // bullets and pickups on tile ground), and the character probes: time and heap allocations.
-// Heap allocations are counted by replacing the global operator new of this program.
+// Heap allocations are counted by the program's counting operator new (bench/support).
 
 #include <algorithm>
 #include <array>
@@ -15,27 +15,12 @@
 #include <box2d/box2d.h>
 
 #include "../tests/platform/physics/physics_test_support.h"
+#include "support/counting_new.h"
 #include "heroes/character_collision.h"
 #include "platform/core/codec.h"
 #include "platform/physics/capsule_collider_2d.h"
 #include "platform/render/render_types.h"
 #include "platform/render/tile_map.h"
-
-// The counting operator new below hands out malloc memory that the matching delete frees;
-// GCC cannot see that they match once it inlines them into library code.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -244,10 +229,10 @@ void Warm(W& w) {
 template <class W>
 void StepFrames(benchmark::State& state, W& w) {
   Warm(w);
-  long before = gAllocations.load();
+  long before = AllocationCount();
   for (auto _ : state) w.Frame();
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
   state.counters["contacts"] = static_cast<double>(w.w.physics->contactCount());
 }
 
@@ -311,10 +296,10 @@ void BM_ProbesPerFrame(benchmark::State& state) {
     }
   };
   frame();  // first use sizes the reusable buffers
-  long before = gAllocations.load();
+  long before = AllocationCount();
   for (auto _ : state) frame();
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ProbesPerFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,12 @@
 #include "app/game_setup.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <vector>
 
 #include "core/register_core_types.h"
 #include "heroes/register_hero_types.h"
@@ -12,6 +17,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/audio_types.h"
 #include "platform/core/load_error.h"
+#include "platform/core/utf8.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
 #include "platform/input/input_types.h"
@@ -46,20 +52,61 @@ std::string DefaultAssetsDir() {
   return HEROTRIO_DEFAULT_ASSETS;
 }
 
+namespace {
+
+// Keys the game writes are short names ("gold", "City_2", "Level 1-1"); a setting's key is
+// kept in the store for good and listed in every dump, so it must be clean text.
+constexpr std::size_t kMaxStoreKey = 256;
+
+struct StoreSetting {
+  std::string key;
+  bool whole = false;
+  int integer = 0;
+  float number = 0;
+};
+
+// Reads one KEY=VALUE; throws a LoadError naming it when it cannot be stored as given.
+StoreSetting ParseStoreSetting(const std::string& kv) {
+  const auto fail = [&](const std::string& what) { throw engine::LoadError("--store-set", kv, what); };
+  const size_t eq = kv.find('=');
+  if (eq == std::string::npos || eq == 0) fail("expected KEY=VALUE");
+  StoreSetting s;
+  s.key = kv.substr(0, eq);
+  const std::string value = kv.substr(eq + 1);
+  if (s.key.size() > kMaxStoreKey) fail("the key is longer than " + std::to_string(kMaxStoreKey) + " bytes");
+  if (!engine::IsValidUtf8(s.key)) fail("the key is not valid UTF-8");
+  if (engine::HasControlCharacter(s.key)) fail("the key holds a control character");
+  if (value.empty()) fail("the value must be a number");
+  char* end = nullptr;
+  errno = 0;
+  const long long whole = std::strtoll(value.c_str(), &end, 10);
+  if (*end == '\0') {
+    if (errno == ERANGE || whole < INT32_MIN || whole > INT32_MAX) fail("the whole number does not fit 32 bits");
+    s.whole = true;
+    s.integer = static_cast<int>(whole);
+    return s;
+  }
+  const double number = std::strtod(value.c_str(), &end);
+  if (*end != '\0') fail("the value must be a number");
+  if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+    fail("the number must be finite and fit a 32-bit float");
+  }
+  s.number = static_cast<float>(number);
+  return s;
+}
+
+}  // namespace
+
 void ApplyStoreSettings(engine::KeyValueStore& store, const std::vector<std::string>& settings) {
-  for (const std::string& kv : settings) {
-    size_t eq = kv.find('=');
-    if (eq == std::string::npos || eq == 0) throw engine::LoadError("--store-set", kv, "expected KEY=VALUE");
-    std::string key = kv.substr(0, eq), value = kv.substr(eq + 1);
-    char* end = nullptr;
-    long long whole = std::strtoll(value.c_str(), &end, 10);
-    if (!value.empty() && *end == '\0') {
-      store.SetInt(key, static_cast<int>(whole));
-      continue;
-    }
-    double number = std::strtod(value.c_str(), &end);
-    if (value.empty() || *end != '\0') throw engine::LoadError("--store-set", kv, "the value must be a number");
-    store.SetFloat(key, static_cast<float>(number));
+  // Every setting is checked before any is written, and all are written in one batch: a bad
+  // one leaves the store as it was.
+  std::vector<StoreSetting> parsed;
+  parsed.reserve(settings.size());
+  for (const std::string& kv : settings) parsed.push_back(ParseStoreSetting(kv));
+  engine::KeyValueStore::Batch batch(store);
+  for (const StoreSetting& s : parsed) {
+    if (s.whole) store.SetInt(s.key, s.integer);
+    else store.SetFloat(s.key, s.number);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/load_error.h"
+#include "platform/core/utf8.h"
 
 namespace app {
 namespace {
@@ -27,46 +28,11 @@ bool IsDecimalSeconds(const std::string& s) {
   return digits > 0;
 }
 
-// Length of the UTF-8 sequence starting at s[i], 0 when it is not well formed (overlong forms,
-// surrogates and code points past U+10FFFF included).
-size_t Utf8SequenceLength(const std::string& s, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b0 = byte(i);
-  if (b0 < 0x80) return 1;
-  size_t n = 0;
-  unsigned lo = 0x80, hi = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    n = 2;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    n = 3;
-    if (b0 == 0xE0) lo = 0xA0;
-    if (b0 == 0xED) hi = 0x9F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    n = 4;
-    if (b0 == 0xF0) lo = 0x90;
-    if (b0 == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
-  for (size_t k = 2; k < n; ++k) {
-    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-  }
-  return n;
-}
-
 // What is wrong with a line's characters, or empty: the trace and the error line echo a
 // script's text, so it must be valid UTF-8 without control characters.
 std::string BadCharacters(const std::string& s) {
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
-    if (b < 0x20 && b != '\t') return "holds a control character";
-    if (b == 0x7F) return "holds a control character";
-    const size_t n = Utf8SequenceLength(s, i);
-    if (n == 0) return "is not valid UTF-8";
-    i += n;
-  }
+  if (engine::HasControlCharacter(s)) return "holds a control character";
+  if (!engine::IsValidUtf8(s)) return "is not valid UTF-8";
   return {};
 }
 

@@ -3,19 +3,26 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "app/frame_timer.h"
 #include "app/game_startup.h"
 #include "app/script_player.h"
 #include "platform/core/load_error.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
+#include "platform/render/painter.h"
+#include "platform/render/raster_cache.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/raster_preload.h"
 
 namespace app {
 namespace {
+
+constexpr double kPreloadSliceSeconds = 0.004;
 
 std::string DefaultStorePath() {
   char* pref = SDL_GetPrefPath("herotrio", "herotrio");
@@ -54,6 +61,12 @@ int RunWindowed(const Options& o) {
     auto* render = world->AddSystem(std::make_unique<engine::RenderSystem>(*world, window));
     auto* input = world->GetSystem<engine::InputSystem>();
     if (input) input->onToggleFullscreen = [render] { render->ToggleFullscreen(); };
+    // Rasters kept from earlier runs; screenshots stay reproducible without them unless a
+    // cache folder is named on purpose.
+    const bool ownCache = std::getenv("HEROTRIO_CACHE_DIR") != nullptr;
+    if (auto dir = engine::RasterCache::DefaultDir(); (o.screenshot.empty() || ownCache) && !dir.empty()) {
+      render->painter().textures().UseDiskCache(std::make_unique<engine::RasterCache>(dir));
+    }
 
     const std::string first = startup.firstScene();
     bool failed = false;
@@ -68,13 +81,23 @@ int RunWindowed(const Options& o) {
       world->LoadSceneNow(first);
     }
 
+    // The first scene's pictures: those shown before its first frame, the hidden rest a
+    // slice a frame after it.
+    std::unique_ptr<engine::RasterPreload> preload = engine::RasterPreload::ForOpenScenes(*world);
+    if (preload) preload->FinishShown();
+    const engine::Scene* preloaded = world->activeScene();
+
     // A script plays in the window too: a bug report replayed where it can be seen.
     ScriptPlayer player = startup.TakeScriptPlayer(nullptr);
     double scriptTime = 0;
     const long screenshotFrame = o.frames ? *o.frames : 1;
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(render->renderer(), &info);
+    std::unique_ptr<FrameTimer> timer = FrameTimer::FromEnvironment(info.name ? info.name : "unknown");
     for (long frame = 0; !world->quitRequested(); ++frame) {
+      if (timer) timer->BeginFrame();
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         if (input) input->HandleSdlEvent(e);
@@ -87,6 +110,8 @@ int RunWindowed(const Options& o) {
       player.RunDue(scriptTime);
       scriptTime += dt;
       world->Tick(dt);
+      if (timer) timer->EndFrame(*world);
+      if (preload && (world->activeScene() != preloaded || preload->Step(kPreloadSliceSeconds))) preload.reset();
       if (failed) {
         failed = false;
         world->LoadScene(first);

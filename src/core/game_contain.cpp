@@ -38,6 +38,8 @@ void GameContain::OnDestroy() {
 
 void GameContain::SaveData() {
   engine::KeyValueStore& store = engine::StoreOf(world());
+  // Gold and bullets are spent together in the shop; they are saved together too.
+  engine::KeyValueStore::Batch batch(store);
   store.SetInt(IDGold, _gold);
   store.SetInt(IDBullet, _bullet);
 }

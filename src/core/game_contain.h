@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "core/enum.h"
-#include "core/listener_list.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/singleton.h"
 
 class GameContain final : public engine::Component {
@@ -49,9 +49,9 @@ class GameContain final : public engine::Component {
 
  private:
   int32_t _gold = 0;
-  ListenerList<int32_t> _eventGold;
+  engine::Event<int32_t> _eventGold{engine::EventSource::Code};
   int32_t _bullet = 0;
-  ListenerList<int32_t> _eventBullet;
+  engine::Event<int32_t> _eventBullet{engine::EventSource::Code};
   Enum::LevelBulletHero _levelBulletHeroRed = Enum::LevelBulletHero::Level_0;
   Enum::LevelBulletHero _levelBulletHeroBlue = Enum::LevelBulletHero::Level_0;
   Enum::LevelBulletHero _levelBulletHeroGreen = Enum::LevelBulletHero::Level_0;

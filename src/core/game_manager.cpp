@@ -48,6 +48,8 @@ void GameManager::ResetGame() {
 }
 
 void GameManager::SaveData() {
+  // Wallet and volumes in one batch: a kill while saving keeps the last save whole.
+  engine::KeyValueStore::Batch batch(engine::StoreOf(world()));
   if (GameContain::Instance) GameContain::Instance->SaveData();
   if (IGameSound::Instance) IGameSound::Instance->SaveDataSound();
 }

@@ -66,6 +66,7 @@ void LoadingScenes::UnlockNextLevel(int32_t _starGame) {
   const int p = PositionInCity();
   if (p < 0) return;
   engine::KeyValueStore& store = engine::StoreOf(world());
+  engine::KeyValueStore::Batch batch(store);  // the stars and what they open, together
   const size_t pos = static_cast<size_t>(p);
   store.SetInt(_levelInCity[pos], _starGame);
   if (pos + 1 < _levelInCity.size()) {

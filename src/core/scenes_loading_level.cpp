@@ -4,6 +4,7 @@
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raster_preload.h"
 #include "platform/ui/text.h"
 
 HT_DEFINE_COMPONENT(ScenesLoadingLevel)
@@ -23,14 +24,24 @@ void ScenesLoadingLevel::Start() {
 }
 
 engine::Coroutine ScenesLoadingLevel::LoadingLevel() {
+  // In a window the level's pictures are rasterised first, a slice a frame while the bar
+  // moves, so the level and its dialogs draw without a hitch when they first show.
+  float shown = 0;
+  if (auto preload = engine::RasterPreload::ForScene(world(), _levelLoading)) {
+    shown = kPreloadShare;
+    while (!preload->Step(kPreloadSliceSeconds)) {
+      ShowProgress(kPreloadShare * preload->progress());
+      co_await engine::NextFrame();
+    }
+  }
   _operation = world().LoadSceneAsync(_levelLoading);
-  ShowProgress(_operation->progress());
+  ShowProgress(shown + (1 - shown) * _operation->progress());
   while (!_operation->isDone()) {
     _timeLoading += world().time().deltaTime;
-    ShowProgress(_operation->progress());
+    ShowProgress(shown + (1 - shown) * _operation->progress());
     co_await engine::NextFrame();
   }
-  ShowProgress(_operation->progress());
+  ShowProgress(shown + (1 - shown) * _operation->progress());
 }
 
 void ScenesLoadingLevel::ShowProgress(float progress) {

@@ -2,6 +2,7 @@
 // The driver of the loading scene: loads the level that LoadingScenes remembers in the
 // background. Its progress (0 to 1) and the level's name are fields the loading screen reads;
 // a bar image (filled by the progress) and a label (the level's name) may be given to show them.
+// In a window, the level's sprites are rasterised first and fill most of the bar.
 
 #include <memory>
 #include <string>
@@ -26,6 +27,10 @@ class ScenesLoadingLevel final : public engine::Component {
   void Start() override;
 
  private:
+  // Of the bar, the part the rasterising ahead fills; the time given to it each frame.
+  static constexpr float kPreloadShare = 0.8f;
+  static constexpr double kPreloadSliceSeconds = 0.010;
+
   engine::Coroutine LoadingLevel();
   void ShowProgress(float progress);
 

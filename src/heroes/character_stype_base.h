@@ -4,10 +4,10 @@
 
 #include "core/enum.h"
 #include "core/game_interfaces.h"
-#include "heroes/data_hp_hero.h"
-#include "core/listener_list.h"
 #include "core/player_roster.h"
+#include "heroes/data_hp_hero.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/math.h"
 
 class CharacterStypeBase : public engine::Component, public ITakeDamage, public IPlayerHero {
@@ -39,7 +39,7 @@ class CharacterStypeBase : public engine::Component, public ITakeDamage, public 
   // Steps 2 to 5 of ChangeHp, in any game status: the shop heals while the game is paused.
   void ChangeHpInAnyStatus(float _hpChange);
 
-  ListenerList<float, float>& eventHpHero() { return _eventHpHero; }
+  engine::Event<float, float>& eventHpHero() { return _eventHpHero; }
   float hp() const { return _hp; }
   float hpCurrent() const { return _hpCurrent; }
   void SetHp(float hp) { _hp = hp; }
@@ -52,5 +52,5 @@ class CharacterStypeBase : public engine::Component, public ITakeDamage, public 
 
   float _hp = 100;
   float _hpCurrent = 0;
-  ListenerList<float, float> _eventHpHero;
+  engine::Event<float, float> _eventHpHero{engine::EventSource::Code};
 };

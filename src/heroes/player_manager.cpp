@@ -128,7 +128,7 @@ bool* PlayerManager::LifeFlag(Enum::PlayerStype _hero) {
   return nullptr;
 }
 
-ListenerList<bool>* PlayerManager::LifeList(Enum::PlayerStype _hero) {
+engine::Event<bool>* PlayerManager::LifeList(Enum::PlayerStype _hero) {
   switch (_hero) {
     case Enum::PlayerStype::Red:
       return &_eventLifeHeroRed;
@@ -148,7 +148,7 @@ void PlayerManager::ResetAllHero() {
   _localtionRevival = start ? start->transform().position() : transform().position();
   _localtionChangeHero = _localtionRevival;
   for (Enum::PlayerStype h : {Enum::PlayerStype::Red, Enum::PlayerStype::Blue, Enum::PlayerStype::Green}) {
-    ListenerList<bool>* list = LifeList(h);
+    engine::Event<bool>* list = LifeList(h);
     if (!list->empty()) list->Invoke(true);
   }
 }
@@ -230,7 +230,7 @@ void PlayerManager::HeroDie(Enum::PlayerStype _hero) {
   GameManager::ChangeStatusGame(Enum::GameStatus::Result);
   if (bool* life = LifeFlag(_hero)) {
     *life = false;
-    ListenerList<bool>* list = LifeList(_hero);
+    engine::Event<bool>* list = LifeList(_hero);
     if (!list->empty()) list->Invoke(false);
     if (CharacterStypeBase* hero = Hero(_hero)) hero->gameObject().SetLayer(LayerManager::layerIgnorePlayer);
   }
@@ -282,7 +282,7 @@ void PlayerManager::RevivalLifeHero(Enum::PlayerStype _hero) {
   if (bool* life = LifeFlag(_hero)) {
     *life = true;
     if (CharacterStypeBase* hero = Hero(_hero)) hero->RevivalLifeHero();
-    ListenerList<bool>* list = LifeList(_hero);
+    engine::Event<bool>* list = LifeList(_hero);
     if (!list->empty()) list->Invoke(true);
   }
   if (GameManager::gameStatusOld == Enum::GameStatus::GameOver) {
@@ -319,14 +319,14 @@ bool PlayerManager::CheckLifeHero(Enum::PlayerStype _hero) const {
 }
 
 void PlayerManager::AddEventLife(Enum::PlayerStype _hero, const engine::Component& owner, LifeAction _action) {
-  ListenerList<bool>* list = LifeList(_hero);
+  engine::Event<bool>* list = LifeList(_hero);
   if (!list || !_action) return;
   _action(CheckLifeHero(_hero));
   list->Add(owner, std::move(_action));
 }
 
 void PlayerManager::RemoveEventLife(Enum::PlayerStype _hero, const engine::Component& owner) {
-  if (ListenerList<bool>* list = LifeList(_hero)) list->Remove(owner, CheckLifeHero(_hero));
+  if (engine::Event<bool>* list = LifeList(_hero)) list->Remove(owner, CheckLifeHero(_hero));
 }
 
 PlayerManager::DataHpHero PlayerManager::GetDataHpHero(Enum::PlayerStype _stypeHero) const {

@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "core/enum.h"
-#include "core/listener_list.h"
 #include "core/player_roster.h"
 #include "heroes/carried_power_ups.h"
 #include "heroes/data_hp_hero.h"
@@ -62,7 +61,7 @@ class PlayerManager final : public engine::Component, public IPlayerRoster {
   void SetLocalPlayer(engine::Vec2 _local, engine::Vec2 _velocityAdd, bool _isResetPhysical);
 
   // The hp listeners of the hero on screen; each hero chains into it while on screen.
-  ListenerList<float, float>& eventHpHero() { return _eventHpHero; }
+  engine::Event<float, float>& eventHpHero() { return _eventHpHero; }
   Enum::PlayerStype stypeHeroCurrent() const { return _stypeHeroCurrent; }
   Enum::PlayerStype stypeHeroNext() const { return _stypeHeroNext; }
   engine::Vec2 localtionRevival() const { return _localtionRevival; }
@@ -91,7 +90,7 @@ class PlayerManager final : public engine::Component, public IPlayerRoster {
   void SetDataEffect(const engine::GameObject& obj);
   bool CheckLifehero(Enum::PlayerStype _hero) const { return CheckLifeHero(_hero); }
   bool* LifeFlag(Enum::PlayerStype _hero);
-  ListenerList<bool>* LifeList(Enum::PlayerStype _hero);
+  engine::Event<bool>* LifeList(Enum::PlayerStype _hero);
   Enum::PlayerStype ChooseRevivalHero(int draw) const;
 
   engine::Handle<engine::GameObject> _tfPointStart;
@@ -106,10 +105,10 @@ class PlayerManager final : public engine::Component, public IPlayerRoster {
   bool _lifeHeroRed = false;
   bool _lifeHeroBlue = false;
   bool _lifeHeroGreen = false;
-  ListenerList<bool> _eventLifeHeroRed;
-  ListenerList<bool> _eventLifeHeroBlue;
-  ListenerList<bool> _eventLifeHeroGreen;
-  ListenerList<float, float> _eventHpHero;
+  engine::Event<bool> _eventLifeHeroRed{engine::EventSource::Code};
+  engine::Event<bool> _eventLifeHeroBlue{engine::EventSource::Code};
+  engine::Event<bool> _eventLifeHeroGreen{engine::EventSource::Code};
+  engine::Event<float, float> _eventHpHero{engine::EventSource::Code};
   Enum::PlayerStype _stypeHeroCurrent = Enum::PlayerStype::Null;
   Enum::PlayerStype _stypeHeroNext = Enum::PlayerStype::Null;
   engine::Vec2 _localtionRevival{};

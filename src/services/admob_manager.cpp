@@ -137,7 +137,7 @@ void AdmobManager::HandleIntertitialClosed(const void*, const AdEventArgs&) {
 void AdmobManager::HandleRewardBasedVideoRewarded(const void*, const AdEventArgs&) {
   if (rewardBasedVideoRewarded.empty()) return;
   // Emptied before the calls: a listener may subscribe again for the next video.
-  engine::Callback<> listeners = std::move(rewardBasedVideoRewarded);
+  engine::Event<> listeners = std::move(rewardBasedVideoRewarded);
   rewardBasedVideoRewarded.Clear();
   listeners.Invoke();
 }

@@ -36,7 +36,7 @@ class AdmobManager final : public engine::Component {
   void ShowAdRewared();
 
   // Listeners of one completed rewarded video: all are called once, then the list empties.
-  engine::Callback<> rewardBasedVideoRewarded;
+  engine::Event<> rewardBasedVideoRewarded{engine::EventSource::Code};
 
   // Ad-unit identifiers (settings).
   std::string gameAndroidIDBanner = "Andoid_ID_Admod_Banner_Video";

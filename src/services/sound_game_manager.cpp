@@ -38,23 +38,11 @@ void SoundGameManager::OnDestroy() {
   if (IGameSound::Instance == this) IGameSound::Instance.reset();
 }
 
-void SoundGameManager::AddListener(ListenerVector& list, const engine::Component& owner, VolumeListener fn,
+void SoundGameManager::AddListener(engine::Event<float>& list, const engine::Component& owner, VolumeListener fn,
                                    float current) {
   if (!fn) return;
-  list.push_back({&owner, engine::ComponentLifetime(owner), fn});
-  fn(current);
-}
-
-void SoundGameManager::RemoveListener(ListenerVector& list, const engine::Component& owner) {
-  std::erase_if(list, [&](const Listener& l) { return l.owner == &owner || l.lifetime.expired(); });
-}
-
-void SoundGameManager::Notify(ListenerVector& list, float volume) {
-  // A copy: a listener may subscribe or unsubscribe while it is told.
-  const ListenerVector listeners = list;
-  for (const Listener& l : listeners) {
-    if (!l.lifetime.expired()) l.fn(volume);
-  }
+  fn(current);  // a new listener hears the current volume at once
+  list.Add(owner, std::move(fn));
 }
 
 void SoundGameManager::AddUpdateVolumeSFX(const engine::Component& owner, VolumeListener _updateVolumeSFX) {
@@ -66,21 +54,21 @@ void SoundGameManager::AddUpdateVolumeBG(const engine::Component& owner, VolumeL
 }
 
 void SoundGameManager::RemoveUpdateVolumeSFX(const engine::Component& owner) {
-  RemoveListener(_actionUpdateVolumeSFX, owner);
+  _actionUpdateVolumeSFX.Unsubscribe(owner);
 }
 
 void SoundGameManager::RemoveUpdateVolumeBG(const engine::Component& owner) {
-  RemoveListener(_actionUpdateVolumeBG, owner);
+  _actionUpdateVolumeBG.Unsubscribe(owner);
 }
 
 void SoundGameManager::CustomVolumeSFXSound(float volume) {
   _volumeSFXCurrent = engine::Clamp(volume, 0, 1);
-  Notify(_actionUpdateVolumeSFX, _volumeSFXCurrent);
+  _actionUpdateVolumeSFX.Invoke(_volumeSFXCurrent);
 }
 
 void SoundGameManager::CustomVolumeBGSound(float volume) {
   _volumeBGCurrent = engine::Clamp(volume, 0, 1);
-  Notify(_actionUpdateVolumeBG, _volumeBGCurrent);
+  _actionUpdateVolumeBG.Invoke(_volumeBGCurrent);
   engine::AudioSource* source = _audioSource.get();
   if (!source) return;
   if (_volumeBGCurrent != 0) {
@@ -109,6 +97,7 @@ void SoundGameManager::StopSoundBG2D() {
 
 void SoundGameManager::SaveDataSound() {
   engine::KeyValueStore& store = engine::StoreOf(world());
+  engine::KeyValueStore::Batch batch(store);
   store.SetFloat(_nameVolumeSFX, _volumeSFXCurrent);
   store.SetFloat(_nameVolumeBG, _volumeBGCurrent);
 }

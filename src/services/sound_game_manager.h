@@ -11,6 +11,7 @@
 #include "core/game_sound.h"
 #include "platform/core/asset_refs.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/singleton.h"
 
@@ -52,19 +53,12 @@ class SoundGameManager final : public engine::Component, public IGameSound {
   void OnDestroy() override;
 
  private:
-  struct Listener {
-    const engine::Component* owner;
-    std::weak_ptr<const void> lifetime;
-    VolumeListener fn;
-  };
-  using ListenerVector = std::vector<Listener>;
+  static void AddListener(engine::Event<float>& list, const engine::Component& owner, VolumeListener fn,
+                          float current);
 
-  static void AddListener(ListenerVector& list, const engine::Component& owner, VolumeListener fn, float current);
-  static void RemoveListener(ListenerVector& list, const engine::Component& owner);
-  static void Notify(ListenerVector& list, float volume);
-
-  ListenerVector _actionUpdateVolumeSFX;
-  ListenerVector _actionUpdateVolumeBG;
+  // Subscribed by code: the volume buttons and the placed sounds.
+  engine::Event<float> _actionUpdateVolumeSFX{engine::EventSource::Code};
+  engine::Event<float> _actionUpdateVolumeBG{engine::EventSource::Code};
   engine::Handle<engine::AudioSource> _audioSource;
   float _volumeSFXCurrent = 1;
   float _volumeBGCurrent = 1;

@@ -70,9 +70,9 @@ GUIGameControl& GUIGameControl::Registered() {
 
 void GUIGameControl::Awake() {
   if (!instance_.Register(*this)) return;
-  for (engine::Callback<float>* list : {&_UIControlRightStay, &_UIControlLeftStay}) list->Clear();
-  for (engine::Callback<>* list : {&_UIControlJump, &_UIControlAttack, &_UIControlHeroRed, &_UIControlHeroBlue,
-                                   &_UIControlHeroGreen}) {
+  for (engine::Event<float>* list : {&_UIControlRightStay, &_UIControlLeftStay}) list->Clear();
+  for (engine::Event<>* list : {&_UIControlJump, &_UIControlAttack, &_UIControlHeroRed, &_UIControlHeroBlue,
+                                &_UIControlHeroGreen}) {
     list->Clear();
   }
   // The buttons start as the level data marks them.
@@ -126,7 +126,7 @@ void GUIGameControl::Update() {
   StepHold(_isBTLeft, DirectionMove::Left, -1.0f, _UIControlLeftStay, dt);
 }
 
-void GUIGameControl::StepHold(bool held, DirectionMove mine, float sign, const engine::Callback<float>& list,
+void GUIGameControl::StepHold(bool held, DirectionMove mine, float sign, const engine::Event<float>& list,
                               float dt) {
   if (!held) {
     if (_directionMove == mine) _directionMove = DirectionMove::Null;
@@ -145,7 +145,7 @@ void GUIGameControl::StepHold(bool held, DirectionMove mine, float sign, const e
 namespace {
 
 template <class... A>
-void Subscribe(engine::Callback<A...>& list, std::function<void(A...)> action, bool reset) {
+void Subscribe(engine::Event<A...>& list, std::function<void(A...)> action, bool reset) {
   if (reset) list.Clear();
   if (action) list.Add(std::move(action));
 }
@@ -180,10 +180,9 @@ void GUIGameControl::AddEventUIControlHeroGreen(PressAction _action, bool _isRes
   Subscribe(Registered()._UIControlHeroGreen, std::move(_action), _isReset);
 }
 
-void GUIGameControl::FirePress(const engine::Callback<>& list) {
+void GUIGameControl::FirePress(const engine::Event<>& list) {
   if (list.empty()) return;
-  const engine::Callback<> copy = list;
-  copy.Invoke();
+  list.Invoke();
 }
 
 void GUIGameControl::Event_BT_Jump() { FirePress(_UIControlJump); }

@@ -102,9 +102,9 @@ class GUIGameControl final : public GUIGameLevelBase, public IHeroControlPad, pu
   GUIGameControl& Registered();
   void ClearHold();
   // One move button's frame: a hold takes the free direction, ramps and is sent with `sign`.
-  void StepHold(bool held, DirectionMove mine, float sign, const engine::Callback<float>& list, float dt);
+  void StepHold(bool held, DirectionMove mine, float sign, const engine::Event<float>& list, float dt);
   // Fires a press list from a copy: a listener may resubscribe the list it is called from.
-  static void FirePress(const engine::Callback<>& list);
+  static void FirePress(const engine::Event<>& list);
   void ShowLife(engine::GameObject* lock, engine::Image* image, bool isLife);
   // Locks or unlocks every entry with `key` (all entries when `all`), and its button.
   void SetLock(bool all, Enum::UIControl key, bool lock);
@@ -121,13 +121,13 @@ class GUIGameControl final : public GUIGameLevelBase, public IHeroControlPad, pu
   engine::Handle<engine::Image> _imageHeroBlue;
   engine::Handle<engine::Image> _imageHeroGreen;
   engine::Handle<engine::GameObject> _objAttack;
-  engine::Callback<float> _UIControlRightStay;
-  engine::Callback<float> _UIControlLeftStay;
-  engine::Callback<> _UIControlJump;
-  engine::Callback<> _UIControlAttack;
-  engine::Callback<> _UIControlHeroRed;
-  engine::Callback<> _UIControlHeroBlue;
-  engine::Callback<> _UIControlHeroGreen;
+  engine::Event<float> _UIControlRightStay{engine::EventSource::Code};
+  engine::Event<float> _UIControlLeftStay{engine::EventSource::Code};
+  engine::Event<> _UIControlJump{engine::EventSource::Code};
+  engine::Event<> _UIControlAttack{engine::EventSource::Code};
+  engine::Event<> _UIControlHeroRed{engine::EventSource::Code};
+  engine::Event<> _UIControlHeroBlue{engine::EventSource::Code};
+  engine::Event<> _UIControlHeroGreen{engine::EventSource::Code};
   float _rateEventUIMoveCurrent = 0;
   DirectionMove _directionMove = DirectionMove::Null;
   bool _isBTRight = false;

@@ -9,6 +9,7 @@
 #include "ui/menu_game_button.h"
 #include "ui/menu_modal_panel.h"
 #include "ui/menu_selection_map.h"
+#include "ui/save_notice.h"
 #include "ui/show_link_game.h"
 
 void RegisterMenuTypes(engine::TypeRegistry& types) {
@@ -20,5 +21,6 @@ void RegisterMenuTypes(engine::TypeRegistry& types) {
   types.Add<BoardLevelInCity>();
   types.Add<LevelInCity>();
   types.Add<ShowLinkGame>();
+  types.Add<SaveNotice>();
   types.Add<MenuModalPanel>();
 }

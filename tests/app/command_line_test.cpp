@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <sys/wait.h>
 
@@ -13,6 +14,27 @@ namespace {
 using gametest::Quote;
 using gametest::Slurp;
 using gametest::Tmp;
+
+struct Refusal {
+  int status = -1;
+  std::string err;
+};
+
+// The game on a tiny scene with `args`; what it exited with and wrote to stderr.
+Refusal RunOnTinyScene(const std::string& args) {
+  const std::string errFile = Tmp("command_line_err.txt");
+  const std::string cmd = std::string(HEROTRIO_BINARY) + " --headless --assets " + Quote(HEROTRIO_ASSETS) +
+                          " --scene-file " + Quote(HEROTRIO_TEST_DATA "/falling.json") + " " + args + " 2>" +
+                          Quote(errFile) + " >/dev/null";
+  const int raw = std::system(cmd.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(errFile)};
+}
+
+void ExpectOneLineExitTwo(const Refusal& r, const std::string& expected) {
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
 
 struct BadOption {
   const char* args;
@@ -35,18 +57,38 @@ TEST(CommandLine, NonFiniteOrOutOfRangeNumbersExitTwoWithOneLine) {
       {"--dump-at 1,nan", "--dump-at"},
       {"--seconds abc", "herotrio: "},
   };
-  const std::string errFile = Tmp("command_line_err.txt");
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.args);
-    const std::string cmd = std::string(HEROTRIO_BINARY) + " --headless --assets " + Quote(HEROTRIO_ASSETS) +
-                            " --scene-file " + Quote(HEROTRIO_TEST_DATA "/falling.json") + " " + tc.args + " 2>" +
-                            Quote(errFile) + " >/dev/null";
-    const int raw = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 2);
-    const std::string err = Slurp(errFile);
-    EXPECT_NE(err.find(tc.expected), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    ExpectOneLineExitTwo(RunOnTinyScene(tc.args), tc.expected);
+  }
+}
+
+// A setting that cannot be stored as given is refused before anything is written, so a later
+// dump of the same store still works.
+TEST(CommandLine, BadStoreSettingsWriteNothing) {
+  struct BadSetting {
+    std::string setting;  // after a good "gold=10"
+    const char* expected;
+  };
+  const BadSetting cases[] = {
+      {"\xff\xfe=1", "the key is not valid UTF-8"},
+      {"a\x01b=1", "the key holds a control character"},
+      {std::string(300, 'k') + "=1", "the key is longer than 256 bytes"},
+      {"bullet=10000000000", "does not fit 32 bits"},
+      {"volumeSFX=nan", "must be finite"},
+      {"volumeSFX=1e39", "must be finite"},
+      {"gold=", "must be a number"},
+      {"=5", "expected KEY=VALUE"},
+  };
+  const std::string store = " --frames 1 --store " + Quote(Tmp("store_set.sqlite"));
+  const std::string dumpFile = Tmp("store_set_dump.json");
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.expected);
+    std::remove(Tmp("store_set.sqlite").c_str());
+    ExpectOneLineExitTwo(RunOnTinyScene(store + " --store-set gold=10 " + Quote(tc.setting)), tc.expected);
+    // The good setting before the bad one was not written either, and the store still dumps.
+    ASSERT_EQ(RunOnTinyScene(store + " --dump " + Quote(dumpFile)).status, 0);
+    EXPECT_EQ(Slurp(dumpFile).find("\"gold\""), std::string::npos);
   }
 }
 

@@ -2,9 +2,17 @@
 // hold a level; and a city coming soon, which is not for sale.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "core/game_contain.h"
 #include "menu_world.h"
+#include "platform/core/log.h"
+#include "platform/store/key_value_store.h"
+#include "support/game_run.h"
 #include "platform/ui/text.h"
 #include "ui/city_selection_map.h"
 #include "ui/display_show_buy_city.h"
@@ -127,6 +135,54 @@ TEST(ComingSoonCity, IsNeitherSoldNorOpened) {
     EXPECT_EQ(GameContain::Instance->GetGold(), 5000);
     EXPECT_EQ(w.store().GetInt("City_3", 0), stored ? 1 : 0);
     EXPECT_TRUE(w.Active(kMap));
+  }
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+// The purchase killed at each of its writes leaves the store as before it or as after it,
+// never the city without the payment.
+TEST(BuyCityKill, AKillAtAnyWriteOfThePurchaseLeavesBeforeOrAfter) {
+  const std::string path = gametest::Tmp("buy_city_kill.sqlite");
+  for (int killAt = 1;; ++killAt) {
+    SCOPED_TRACE(killAt);
+    std::remove(path.c_str());
+    std::remove((path + "-wal").c_str());
+    std::remove((path + "-shm").c_str());
+    {
+      MenuWorld seed(path);
+      seed.store().SetInt("gold", 1500);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      engine::Log::SetStderr(false);
+      MenuWorld m(path);
+      m.LoadMenuWithLevels(kForSale);
+      m.Tap("play");
+      m.Tap("city-2");
+      int writes = 0;
+      m.store().SetWriteObserver([&](std::string_view) {
+        if (++writes == killAt) raise(SIGKILL);
+      });
+      m.Tap("yes");
+      _exit(0);  // fewer writes than killAt: the purchase went through whole
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    auto store = engine::KeyValueStore::Open(path);
+    const bool bought = store->GetInt("City_2", 0) == 1;
+    EXPECT_EQ(store->GetInt("gold", -1), bought ? 500 : 1500);
+    if (WIFEXITED(status)) {
+      EXPECT_TRUE(bought);
+      break;
+    }
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_LT(killAt, 20) << "the purchase never finished";
   }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/anim/animation_system.h"
 #include "platform/anim/controller_library.h"
 #include "platform/core/codec.h"
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -76,20 +77,8 @@ bool Animator::Running() const { return isActiveAndEnabled() && !destroyed(); }
 
 void Animator::OnClipEvent(const ClipEvent& event) {
   GameObject& o = gameObject();
-  bool taken = false;
-  // Index loop: a handler may add components.
-  for (size_t i = 0; i < o.components().size(); ++i) {
-    Component* c = o.components()[i].get();
-    if (c->destroyed()) continue;
-    if (const MethodInfo* m = c->Type().FindMethod(event.method)) {
-      m->invoke(c, event.arg);
-      taken = true;
-    }
-  }
-  if (!taken && event.method == "SetActive") {
-    o.SetActive(event.arg.AsBool());
-    taken = true;
-  }
+  // The rule of every call by name (first component with the operation); the load checked it.
+  const bool taken = InvokeByName(o, event.method, event.arg);
   if (!taken && Log::MinLevel() <= LogLevel::Debug) {
     Log::Debug("no component of " + o.path() + " has the operation " + event.method + " (animation event)");
   }

@@ -1,9 +1,10 @@
 #pragma once
 // Plays an animation controller on its object: drives the object's SpriteRenderer (frames,
 // and the tweened draw scale, rotation, offset and tint) and calls operations by name on the
-// object's components at the clips' event times: every component that has the operation gets
-// the call, enabled or not; "SetActive" with a bool arg, when no component has it, sets the
-// object's active flag. Stepped by the AnimationSystem while enabled; disabling it (or its
+// object's components at the clips' event times, by the rule of every call by name
+// (InvokeByName: the first component that has the operation, enabled or not; "SetActive" with a
+// bool arg sets the object's active flag). Binding a controller checks that every clip event
+// names an operation of the object, so a misspelt one fails the load. Stepped by the AnimationSystem while enabled; disabling it (or its
 // object) puts it back to the entry state and the parameters' defaults, so a pooled or
 // re-activated object plays from the start, while values set before it is enabled again
 // (a hero's appear flag, set as it is activated) are kept.

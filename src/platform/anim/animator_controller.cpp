@@ -59,8 +59,9 @@ void ReadFrames(const Json& j, std::vector<Sprite>& out, ReadContext& ctx) {
 
 Value ReadEventArg(const Json& j, ReadContext& ctx) {
   if (j.is_boolean()) return Value(j.get<bool>());
-  if (j.is_number_integer()) return Value(j.get<int>());
-  if (j.is_number()) return Value(j.get<float>());
+  // Numbers are checked as fields are: whole ones within 32 bits, others finite and in range.
+  if (j.is_number_integer()) return Value(ReadWholeNumber(j, ctx));
+  if (j.is_number()) return Value(ReadFloatNumber(j, ctx));
   if (j.is_string()) return Value(j.get<std::string>());
   ctx.Fail(std::string("an event's arg is a bool, a number or a string, got ") + JsonKindName(j));
 }
@@ -76,9 +77,10 @@ ClipEvent ReadEvent(const Json& j, float length, ReadContext& ctx) {
     e.time = ReadClipTime(j["time"], length, ctx);
   }
   e.method = ReadKey<std::string>(j, "method", ctx);
-  if (e.method.empty()) {
+  {
     ReadContext::Scope s(ctx, "method");
-    ctx.Fail("an event needs an operation name");
+    if (e.method.empty()) ctx.Fail("an event needs an operation name");
+    e.jsonPath = ctx.path();
   }
   if (j.contains("arg")) {
     ReadContext::Scope s(ctx, "arg");
@@ -130,11 +132,16 @@ void ReadTweens(const Json& j, Clip& clip, ReadContext& ctx) {
   track("color", clip.tweens.color);
 }
 
-float ReadPositive(const Json& j, const char* key, ReadContext& ctx) {
+// Frame rates and clip lengths are divided by and multiply times into frame indices.
+constexpr double kMinFps = 0.01, kMaxFps = 1000;
+constexpr double kMinLength = 0.001, kMaxLength = 3600;  // seconds
+
+float ReadTimingKey(const Json& j, const char* key, double lo, double hi, ReadContext& ctx) {
   float v = ReadKey<float>(j, key, ctx);
-  if (!(v > 0)) {
+  if (!(v >= lo && v <= hi)) {
     ReadContext::Scope s(ctx, key);
-    ctx.Fail(std::string(key) + " must be above 0");
+    ctx.Fail(std::string(key) + " must be above 0, from " + NumberText(lo) + " to " + NumberText(hi) + ", got " +
+             NumberText(v));
   }
   return v;
 }
@@ -142,8 +149,8 @@ float ReadPositive(const Json& j, const char* key, ReadContext& ctx) {
 // Frame timing: length defaults to frames / fps, fps to frames spread over the length.
 void ReadTiming(const Json& j, Clip& clip, ReadContext& ctx) {
   const bool hasFps = j.contains("fps"), hasLength = j.contains("length");
-  if (hasFps) clip.fps = ReadPositive(j, "fps", ctx);
-  if (hasLength) clip.length = ReadPositive(j, "length", ctx);
+  if (hasFps) clip.fps = ReadTimingKey(j, "fps", kMinFps, kMaxFps, ctx);
+  if (hasLength) clip.length = ReadTimingKey(j, "length", kMinLength, kMaxLength, ctx);
   const auto frames = static_cast<float>(clip.frames.size());
   if (!hasLength) {
     if (clip.frames.empty()) ctx.Fail("missing frames: a clip needs \"frames\", or a \"length\" when it shows no sprite");
@@ -213,6 +220,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
   RequireObject(j, "a controller object", ctx);
   CheckKeys(j, {"parameters", "entry", "states", "transitions"}, "a controller", ctx);
   auto c = std::make_shared<AnimatorController>();
+  // Event paths are kept relative to the controller: an inline one is shared by every place
+  // that carries the same data.
+  const size_t base = ctx.path().empty() ? 0 : ctx.path().size() + 1;
   if (j.contains("parameters")) {
     ReadContext::Scope s(ctx, "parameters");
     c->ReadParameters(j["parameters"], ctx);
@@ -230,6 +240,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
     ReadContext::Scope s(ctx, "transitions");
     c->ReadTransitions(j["transitions"], ctx);
   }
+  for (ControllerState& state : c->states_) {
+    for (ClipEvent& e : state.clip.events) e.jsonPath.erase(0, base);
+  }
   return c;
 }
 
@@ -245,7 +258,7 @@ void AnimatorController::ReadParameters(const Json& j, ReadContext& ctx) {
       p.defaultValue = v.get<bool>() ? 1.0f : 0.0f;
     } else if (v.is_number()) {
       p.type = ParameterType::Float;
-      p.defaultValue = v.get<float>();
+      p.defaultValue = ReadFloatNumber(v, ctx);
     } else if (v.is_string() && v.get<std::string>() == "trigger") {
       p.type = ParameterType::Trigger;
     } else {
@@ -341,7 +354,7 @@ Condition AnimatorController::ReadCondition(const Json& j, ReadContext& ctx) con
     c.value = j[2].get<bool>() ? 1.0f : 0.0f;
   } else {
     if (!j[2].is_number()) ctx.Fail("expected a number for the float parameter \"" + p.name + "\"");
-    c.value = j[2].get<float>();
+    c.value = ReadFloatNumber(j[2], ctx);
   }
   return c;
 }

@@ -58,6 +58,7 @@ struct ClipEvent {
   float time = 0;
   std::string method;
   Value arg;
+  std::string jsonPath;  // of its "method" within the controller, for load errors
 };
 
 template <class V>

@@ -3,7 +3,11 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
+#include <stdexcept>
 
+#include "platform/core/load_limits.h"
 #include "platform/core/world.h"
 
 namespace engine {
@@ -30,6 +34,55 @@ const char* JsonKindName(const Json& j) {
   }
 }
 
+void CheckInRange(double v, double lo, double hi, ReadContext& ctx) {
+  if (!(v >= lo && v <= hi)) {
+    ctx.Fail(NumberText(v) + " is out of range (" + NumberText(lo) + " to " + NumberText(hi) + ")");
+  }
+}
+
+namespace {
+
+// A whole number of any size, or nothing when `j` is not one.
+std::optional<int64_t> WholeNumber(const Json& j) {
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<uint64_t>();
+    return u > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(u);
+  }
+  if (j.is_number_integer()) return j.get<int64_t>();
+  if (j.is_number_float()) {
+    const double d = j.get<double>();
+    if (std::floor(d) != d) return std::nullopt;
+    // Beyond int64 it is out of any range asked for anyway.
+    if (d >= 9.2e18) return INT64_MAX;
+    if (d <= -9.2e18) return INT64_MIN;
+    return static_cast<int64_t>(d);
+  }
+  return std::nullopt;
+}
+
+int64_t ReadWhole(const Json& j, int64_t lo, int64_t hi, ReadContext& ctx) {
+  std::optional<int64_t> v = WholeNumber(j);
+  if (!v) ctx.Fail(std::string("expected a whole number, got ") + JsonKindName(j));
+  if (*v < lo || *v > hi) {
+    ctx.Fail((j.is_number_float() ? NumberText(j.get<double>()) : j.dump()) + " is out of range (" +
+             std::to_string(lo) + " to " + std::to_string(hi) + ")");
+  }
+  return *v;
+}
+
+}  // namespace
+
+int ReadWholeNumber(const Json& j, ReadContext& ctx) {
+  return static_cast<int>(ReadWhole(j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), ctx));
+}
+
+float ReadFloatNumber(const Json& j, ReadContext& ctx) {
+  if (!j.is_number()) ctx.Fail(std::string("expected a number, got ") + JsonKindName(j));
+  const double d = j.get<double>();
+  CheckInRange(d, -load_limits::kMaxMagnitude, load_limits::kMaxMagnitude, ctx);
+  return static_cast<float>(d);
+}
+
 int ReadLayer(const Json& j, ReadContext& ctx) {
   const Project& p = ctx.world().project();
   if (j.is_string()) {
@@ -38,8 +91,7 @@ int ReadLayer(const Json& j, ReadContext& ctx) {
     return i;
   }
   if (j.is_number_integer()) {
-    int i = j.get<int>();
-    if (i < 0 || i >= 32) ctx.Fail("layer index " + std::to_string(i) + " out of range");
+    const auto i = static_cast<int>(ReadWhole(j, 0, 31, ctx));
     return i;
   }
   ctx.Fail(std::string("expected a layer name, got ") + JsonKindName(j));
@@ -52,12 +104,19 @@ void ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, Rea
                                         std::to_string(maxCount) + " numbers");
   }
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) {
-      ReadContext::Scope s(ctx, i);
-      ctx.Fail(std::string("expected a number, got ") + JsonKindName(j[i]));
-    }
-    out[i] = j[i].get<float>();
+    ReadContext::Scope s(ctx, i);
+    out[i] = ReadFloatNumber(j[i], ctx);
   }
+}
+
+void FieldRanges::Range(double lo, double hi) {
+  if (!field_ || !field_->read || !check_) throw std::logic_error("Range() on a field that holds no numbers");
+  auto read = field_->read;
+  auto check = check_;
+  field_->read = [read, check, lo, hi](void* o, const Json& j, ReadContext& ctx) {
+    read(o, j, ctx);
+    check(o, lo, hi, ctx);
+  };
 }
 
 namespace {
@@ -103,7 +162,9 @@ Json Codec<Color>::Write(const Color& v, const WriteContext&) {
 
 void Codec<LayerMask>::Read(const Json& j, LayerMask& out, ReadContext& ctx) {
   if (j.is_number_integer()) {
-    out.value = static_cast<uint32_t>(j.get<int64_t>());
+    // All 32 bits, as unsigned or as a signed int (-1 for every layer).
+    out.value = static_cast<uint32_t>(ReadWhole(j, std::numeric_limits<int32_t>::min(),
+                                                std::numeric_limits<uint32_t>::max(), ctx));
     return;
   }
   if (!j.is_array()) ctx.Fail(std::string("expected a list of layer names, got ") + JsonKindName(j));
@@ -210,8 +271,8 @@ void ReadEventCalls(const Json& j, EventBase& out, ReadContext& ctx) {
         const Json& a = it.value();
         call.hasArg = true;
         if (a.is_boolean()) call.arg = a.get<bool>();
-        else if (a.is_number_integer()) call.arg = a.get<int>();
-        else if (a.is_number()) call.arg = a.get<float>();
+        else if (a.is_number_integer()) call.arg = ReadWholeNumber(a, ctx);
+        else if (a.is_number()) call.arg = ReadFloatNumber(a, ctx);
         else if (a.is_string()) call.arg = a.get<std::string>();
         else if (a.is_object()) {
           std::string ref = ReadRefPath(a, ctx, nullptr);
@@ -226,14 +287,8 @@ void ReadEventCalls(const Json& j, EventBase& out, ReadContext& ctx) {
     if (call.method.empty()) ctx.Fail("a call needs a \"method\"");
     ctx.DeferRef(target, [&call](GameObject& t, ReadContext& rc) {
       call.target = t.handle();
-      if (call.method == "SetActive") return;
-      const TypeInfo* byClass = call.component.empty() ? nullptr : rc.world().types().Find(call.component);
-      for (const auto& comp : t.components()) {
-        if (byClass && !comp->Type().IsA(*byClass)) continue;
-        if (comp->Type().FindMethod(call.method)) return;
-      }
-      rc.Fail("no operation \"" + call.method + "\" on " + t.path() +
-              (call.component.empty() ? "" : " (" + call.component + ")"));
+      const std::string problem = MissingOperation(t, call.method, call.component);
+      if (!problem.empty()) rc.Fail(problem);
     });
   }
 }

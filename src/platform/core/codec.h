@@ -49,26 +49,22 @@ struct Codec<bool> {
   static Json Write(const bool& v, const WriteContext&) { return v; }
 };
 
+// Numbers as fields take them: a whole-number field only integral values inside int32, a float
+// field only finite values within load_limits::kMaxMagnitude. Anything else is a load error.
+int ReadWholeNumber(const Json& j, ReadContext& ctx);
+float ReadFloatNumber(const Json& j, ReadContext& ctx);
+// Fails unless lo <= v <= hi.
+void CheckInRange(double v, double lo, double hi, ReadContext& ctx);
+
 template <>
 struct Codec<int> {
-  static void Read(const Json& j, int& out, ReadContext& ctx) {
-    if (j.is_number_integer()) {
-      out = j.get<int>();
-    } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-      out = static_cast<int>(j.get<double>());
-    } else {
-      ctx.Fail(std::string("expected a whole number, got ") + JsonKindName(j));
-    }
-  }
+  static void Read(const Json& j, int& out, ReadContext& ctx) { out = ReadWholeNumber(j, ctx); }
   static Json Write(const int& v, const WriteContext&) { return v; }
 };
 
 template <>
 struct Codec<float> {
-  static void Read(const Json& j, float& out, ReadContext& ctx) {
-    if (!j.is_number()) ctx.Fail(std::string("expected a number, got ") + JsonKindName(j));
-    out = j.get<float>();
-  }
+  static void Read(const Json& j, float& out, ReadContext& ctx) { out = ReadFloatNumber(j, ctx); }
   static Json Write(const float& v, const WriteContext&) { return FloatToJson(v); }
 };
 
@@ -96,7 +92,7 @@ struct Codec<E> {
       ctx.Fail("unknown value \"" + name + "\" (expected " + Names() + ")");
     }
     if (j.is_number_integer()) {
-      int v = j.get<int>();
+      const int v = ReadWholeNumber(j, ctx);
       for (const EnumEntry& e : entries) {
         if (v == e.value) {
           out = static_cast<E>(v);
@@ -276,20 +272,19 @@ struct Codec<ObjectTemplate> {
 void ReadEventCalls(const Json& j, EventBase& out, ReadContext& ctx);
 Json WriteEventCalls(const EventBase& e, const WriteContext& ctx);
 
+// Events filled by level data read and write their calls. Those filled by code are not set in
+// level data; the dump shows how many listeners they have, and a copy carries none (null).
 template <class... A>
 struct Codec<Event<A...>> {
-  static void Read(const Json& j, Event<A...>& out, ReadContext& ctx) { ReadEventCalls(j, out, ctx); }
-  static Json Write(const Event<A...>& v, const WriteContext& ctx) { return WriteEventCalls(v, ctx); }
-};
-
-// Callback lists are filled by code; the dump shows how many listeners they have.
-template <class... A>
-struct Codec<Callback<A...>> {
-  static constexpr bool kWriteOnly = true;
-  static void Read(const Json&, Callback<A...>&, ReadContext& ctx) {
-    ctx.Fail("is a callback list, subscribed by code, not set in level data");
+  static void Read(const Json& j, Event<A...>& out, ReadContext& ctx) {
+    if (out.source() == EventSource::LevelData) return ReadEventCalls(j, out, ctx);
+    if (!j.is_null()) ctx.Fail("is a callback list, subscribed by code, not set in level data");
   }
-  static Json Write(const Callback<A...>& v, const WriteContext&) { return Json{{"listeners", v.size()}}; }
+  static Json Write(const Event<A...>& v, const WriteContext& ctx) {
+    if (v.source() == EventSource::LevelData) return WriteEventCalls(v, ctx);
+    if (ctx.mode() == WriteContext::Mode::Copy) return nullptr;
+    return Json{{"listeners", v.size()}};
+  }
 };
 
 template <class T>
@@ -309,18 +304,72 @@ FieldInfo MakeField(const char* name, std::function<M&(void*)> access) {
   return f;
 }
 
+// Numbers inside a field value, checked against a range: each element on its own JSON path.
+template <class M>
+constexpr bool kRangedNumber =
+    std::is_same_v<M, int> || std::is_same_v<M, float> || std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3>;
+template <class M>
+concept RangeCheckable = kRangedNumber<M> || requires(const M& m) {
+  m.size();
+  requires kRangedNumber<std::decay_t<decltype(m[0])>>;
+};
+
+template <class M>
+void CheckRange(const M& v, double lo, double hi, ReadContext& ctx) {
+  if constexpr (std::is_same_v<M, int> || std::is_same_v<M, float>) {
+    CheckInRange(v, lo, hi, ctx);
+  } else if constexpr (std::is_same_v<M, Vec2>) {
+    CheckRange(std::array<float, 2>{v.x, v.y}, lo, hi, ctx);
+  } else if constexpr (std::is_same_v<M, Vec3>) {
+    CheckRange(std::array<float, 3>{v.x, v.y, v.z}, lo, hi, ctx);
+  } else {
+    for (size_t i = 0; i < v.size(); ++i) {
+      ReadContext::Scope s(ctx, i);
+      CheckRange(v[i], lo, hi, ctx);
+    }
+  }
+}
+
+// Adds a range to the field a builder described last: Field("cellSize", &TileMap::cellSize_).Range(...)
+// reads the value as before and then checks every number in it.
+class FieldRanges final {
+ public:
+  template <class M>
+  void Described(FieldInfo& field, std::function<M&(void*)> access) {
+    field_ = &field;
+    check_ = nullptr;
+    if constexpr (RangeCheckable<M>) {
+      check_ = [access](void* o, double lo, double hi, ReadContext& ctx) { CheckRange(access(o), lo, hi, ctx); };
+    }
+  }
+  // Throws std::logic_error when the last field holds no numbers (a mistake in a Describe()).
+  void Range(double lo, double hi);
+
+ private:
+  FieldInfo* field_ = nullptr;
+  std::function<void(void*, double, double, ReadContext&)> check_;
+};
+
 template <class T>
 class RecordBuilder final {
  public:
   explicit RecordBuilder(RecordInfo& info) : info_(info) {}
   template <class C, class M>
   RecordBuilder& Field(const char* name, M C::*member) {
-    info_.fields.push_back(MakeField<M>(name, [member](void* o) -> M& { return static_cast<T*>(o)->*member; }));
+    std::function<M&(void*)> access = [member](void* o) -> M& { return static_cast<T*>(o)->*member; };
+    info_.fields.push_back(MakeField<M>(name, access));
+    ranges_.Described<M>(info_.fields.back(), access);
+    return *this;
+  }
+  // Every number of the field just described must lie in [lo, hi].
+  RecordBuilder& Range(double lo, double hi) {
+    ranges_.Range(lo, hi);
     return *this;
   }
 
  private:
   RecordInfo& info_;
+  FieldRanges ranges_;
 };
 
 template <Record T>
@@ -374,10 +423,17 @@ class TypeBuilder final {
   template <class C, class M>
   TypeBuilder& Field(const char* name, M C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields.push_back(MakeField<M>(name, [member](void* o) -> M& {
+    std::function<M&(void*)> access = [member](void* o) -> M& {
       return static_cast<T*>(static_cast<Component*>(o))->*member;
-    }));
+    };
+    info_.fields.push_back(MakeField<M>(name, access));
     if constexpr (WriteOnly<M>) info_.fields.back().read = nullptr;
+    ranges_.Described<M>(info_.fields.back(), access);
+    return *this;
+  }
+  // Every number of the field just described must lie in [lo, hi].
+  TypeBuilder& Range(double lo, double hi) {
+    ranges_.Range(lo, hi);
     return *this;
   }
   // A static field, shown under "statics" in the dump.
@@ -405,6 +461,7 @@ class TypeBuilder final {
 
  private:
   TypeInfo& info_;
+  FieldRanges ranges_;
 };
 
 template <class T, class Base, bool Creatable>

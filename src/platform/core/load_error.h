@@ -3,8 +3,17 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+// Text from level data made fit for one line of a message: control characters and bytes that
+// are not UTF-8 escaped (\n, \t, \xNN), and anything longer than `maxBytes` cut in the middle
+// ("head...tail"), so that both the start and the end stay readable.
+std::string SafeText(std::string_view text, size_t maxBytes);
+// A number for a message: whole numbers in full (100000, not 1e+05), others as the shortest
+// decimal that reads back as the same double.
+std::string NumberText(double v);
 
 class LoadError final : public std::runtime_error {
  public:
@@ -19,9 +28,8 @@ class LoadError final : public std::runtime_error {
   const std::string& problem() const { return problem_; }
 
  private:
-  static std::string Format(const std::string& file, const std::string& path, const std::string& problem) {
-    return file + ": " + (path.empty() ? std::string("(root)") : path) + ": " + problem;
-  }
+  // Always one line: every part may echo level data (keys, names, paths).
+  static std::string Format(const std::string& file, const std::string& path, const std::string& problem);
   std::string file_, jsonPath_, problem_;
 };
 

@@ -51,12 +51,25 @@ std::vector<std::string> StringList(const Json& j, const std::string& file, cons
   return out;
 }
 
-Vec2 Pair(const Json& j, const std::string& file, const std::string& key) {
-  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
-    Fail(file, key, "expected [x, y]");
+// A number of the settings: finite and inside [lo, hi].
+float Number(const Json& j, const std::string& file, const std::string& key, double lo, double hi) {
+  if (!j.is_number()) Fail(file, key, "expected a number");
+  const double v = j.get<double>();
+  if (!(v >= lo && v <= hi)) {
+    Fail(file, key, NumberText(v) + " is out of range (" + NumberText(lo) + " to " + NumberText(hi) + ")");
   }
-  return {j[0].get<float>(), j[1].get<float>()};
+  return static_cast<float>(v);
 }
+
+Vec2 Pair(const Json& j, const std::string& file, const std::string& key, double lo, double hi) {
+  if (!j.is_array() || j.size() != 2) Fail(file, key, "expected [x, y]");
+  return {Number(j[0], file, key + "[0]", lo, hi), Number(j[1], file, key + "[1]", lo, hi)};
+}
+
+// Ranges of the settings the physics step and the screen layout divide by or allocate for.
+constexpr double kMaxGravity = 1000;                        // world units per second squared
+constexpr double kMinPhysicsStep = 0.001, kMaxPhysicsStep = 0.1;  // 1000 to 10 steps a second
+constexpr double kMinResolution = 1, kMaxResolution = 16384;      // pixels
 
 }  // namespace
 
@@ -81,15 +94,13 @@ Project Project::FromJson(const Json& json, const std::string& file) {
     }
   }
   if (json.contains("tags")) p.tags_ = StringList(json["tags"], file, "tags");
-  if (json.contains("gravity")) p.gravity_ = Pair(json["gravity"], file, "gravity");
+  if (json.contains("gravity")) p.gravity_ = Pair(json["gravity"], file, "gravity", -kMaxGravity, kMaxGravity);
   if (json.contains("physicsStep")) {
-    if (!json["physicsStep"].is_number() || json["physicsStep"].get<float>() <= 0) {
-      Fail(file, "physicsStep", "expected a positive number");
-    }
-    p.physicsStep_ = json["physicsStep"].get<float>();
+    p.physicsStep_ = Number(json["physicsStep"], file, "physicsStep", kMinPhysicsStep, kMaxPhysicsStep);
   }
   if (json.contains("referenceResolution")) {
-    p.referenceResolution_ = Pair(json["referenceResolution"], file, "referenceResolution");
+    p.referenceResolution_ =
+        Pair(json["referenceResolution"], file, "referenceResolution", kMinResolution, kMaxResolution);
   }
   if (json.contains("scenes")) {
     const Json& sc = json["scenes"];

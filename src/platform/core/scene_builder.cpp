@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/codec.h"
+#include "platform/core/load_limits.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 
@@ -69,6 +70,16 @@ void SceneBuilder::Defer(std::string refPath, GameObject* holder, const ReadCont
 
 std::shared_ptr<GameObject> SceneBuilder::BuildObject(const Json& object, ReadContext& ctx) {
   if (!object.is_object()) ctx.Fail(std::string("expected an object, got ") + JsonKindName(object));
+  // Each object inside another, and each template under an object, is one more level.
+  struct Nesting {
+    int& depth;
+    explicit Nesting(int& d) : depth(++d) {}
+    ~Nesting() { --depth; }
+  } nesting(depth_);
+  if (depth_ > load_limits::kMaxObjectDepth) {
+    ctx.Fail("objects nested more than " + std::to_string(load_limits::kMaxObjectDepth) +
+             " deep (through children and templates)");
+  }
   if (!object.contains("name") || !object["name"].is_string()) {
     ctx.Fail("an object needs a \"name\"");
   }
@@ -91,6 +102,9 @@ std::shared_ptr<GameObject> SceneBuilder::BuildObject(const Json& object, ReadCo
     templateStack_.pop_back();
     fromTemplate = true;
   } else {
+    if (++built_ > load_limits::kMaxObjectsPerBuild) {
+      ctx.Fail("more than " + std::to_string(load_limits::kMaxObjectsPerBuild) + " objects in one build");
+    }
     obj = std::make_shared<GameObject>(world_, object["name"].get<std::string>());
   }
   obj->name_ = object["name"].get<std::string>();

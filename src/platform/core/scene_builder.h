@@ -50,6 +50,8 @@ class SceneBuilder final {
   Scene* scene_;
   std::vector<Pending> pending_;
   std::vector<std::string> templateStack_;
+  int depth_ = 0;      // BuildObject calls under way
+  size_t built_ = 0;   // objects made so far
 };
 
 // Writes a live object tree as an OBJECT of level data (for copies and the dump).

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/codec.h"
+#include "platform/core/json_file.h"
 #include "platform/core/load_error.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_builder.h"
@@ -404,29 +405,11 @@ Scene& World::CreateScene(const std::string& name) {
 }
 
 std::shared_ptr<Json> World::ReadJsonFile(const std::string& file) {
-  std::string problem = assets_.Check(file);
-  if (!problem.empty()) throw LoadError(file, "", problem);
-  std::optional<std::string> text = assets_.ReadText(file);
-  if (!text) throw LoadError(file, "", "cannot read the file");
-  return ParseJson(*text, file);
+  return std::make_shared<Json>(ReadLevelJson(assets_, file));
 }
 
 std::shared_ptr<Json> World::ParseJson(const std::string& text, const std::string& file) {
-  try {
-    return std::make_shared<Json>(Json::parse(text));
-  } catch (const Json::parse_error& e) {
-    // Name the line and column rather than the byte offset.
-    size_t line = 1, col = 1;
-    for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        col = 1;
-      } else {
-        ++col;
-      }
-    }
-    throw LoadError(file, "", "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(col));
-  }
+  return std::make_shared<Json>(ParseLevelJson(text, file));
 }
 
 std::shared_ptr<const Json> World::TemplateData(const std::string& file) {

@@ -39,8 +39,8 @@ class Button final : public Component {
   bool pressOnDown = false;
 
   // Code-level twins of onPointerEnter / onPointerExit (the touch pad subscribes to these).
-  Callback<> onDown;
-  Callback<> onUp;
+  Event<> onDown{EventSource::Code};
+  Event<> onUp{EventSource::Code};
 
   // True while at least one pointer, key or pad button is on it.
   bool isHeld() const { return pointersOn_ > 0; }

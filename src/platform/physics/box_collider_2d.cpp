@@ -7,7 +7,9 @@ namespace engine {
 
 HT_DEFINE_COMPONENT(BoxCollider2D)
 
-void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) { t.Field("size", &BoxCollider2D::size_); }
+void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
+  t.Field("size", &BoxCollider2D::size_).Range(0, 1e4);
+}
 
 void BoxCollider2D::SetSize(Vec2 size) {
   size_ = size;

@@ -10,7 +10,7 @@ namespace engine {
 HT_DEFINE_COMPONENT(CapsuleCollider2D)
 
 void CapsuleCollider2D::Describe(TypeBuilder<CapsuleCollider2D>& t) {
-  t.Field("size", &CapsuleCollider2D::size_).Field("direction", &CapsuleCollider2D::direction_);
+  t.Field("size", &CapsuleCollider2D::size_).Range(0, 1e4).Field("direction", &CapsuleCollider2D::direction_);
 }
 
 void CapsuleCollider2D::SetSize(Vec2 size) {

@@ -7,7 +7,9 @@ namespace engine {
 
 HT_DEFINE_COMPONENT(CircleCollider2D)
 
-void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) { t.Field("radius", &CircleCollider2D::radius_); }
+void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {
+  t.Field("radius", &CircleCollider2D::radius_).Range(0, 1e4);
+}
 
 void CircleCollider2D::SetRadius(float radius) {
   radius_ = radius;

@@ -16,6 +16,7 @@ void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
   t.Field("bodyType", &Rigidbody2D::bodyType_)
       .Field("gravityScale", &Rigidbody2D::gravityScale_)
       .Field("mass", &Rigidbody2D::mass_)
+      .Range(0, 1e6)
       .Field("freezeRotation", &Rigidbody2D::freezeRotation_)
       .Field("velocity", &Rigidbody2D::velocity_);
 }

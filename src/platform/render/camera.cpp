@@ -9,7 +9,7 @@ namespace engine {
 HT_DEFINE_COMPONENT(Camera)
 
 void Camera::Describe(TypeBuilder<Camera>& t) {
-  t.Field("orthographicSize", &Camera::orthographicSize_);
+  t.Field("orthographicSize", &Camera::orthographicSize_).Range(0.01, 1e4);  // the view divides by it
   t.Field("backgroundColor", &Camera::backgroundColor_);
 }
 

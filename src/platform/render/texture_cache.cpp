@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/render/raster_cache.h"
 
 namespace engine {
 
@@ -44,6 +45,8 @@ TextureCache::~TextureCache() {
   }
 }
 
+void TextureCache::UseDiskCache(std::unique_ptr<RasterCache> disk) { disk_ = std::move(disk); }
+
 bool TextureCache::Serves(int rasterPixels, float wantedPixels) {
   float slack = std::max(1.0f, wantedPixels * 0.1f);
   return std::fabs(static_cast<float>(rasterPixels) - wantedPixels) <= slack;
@@ -65,21 +68,28 @@ TextureCache::Entry& TextureCache::Load(const std::string& path) {
     if (text) {
       e.svg = true;
       e.svgText = std::move(*text);
-      // The declared size comes from one raster at scale 1.
-      SDL_RWops* rw = SDL_RWFromConstMem(e.svgText.data(), static_cast<int>(e.svgText.size()));
-      if (SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, 0)) {
-        e.naturalWidth = s->w;
-        e.naturalHeight = s->h;
-        SDL_FreeSurface(s);
+      e.content = ContentHash(e.svgText);
+      if (auto stored = disk_ ? disk_->LoadNaturalSize(e.content) : std::nullopt) {
+        e.naturalWidth = stored->first;
+        e.naturalHeight = stored->second;
+      } else {
+        // The declared size comes from one raster at scale 1.
+        SDL_RWops* rw = SDL_RWFromConstMem(e.svgText.data(), static_cast<int>(e.svgText.size()));
+        if (SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, 0)) {
+          e.naturalWidth = s->w;
+          e.naturalHeight = s->h;
+          SDL_FreeSurface(s);
+          if (disk_) disk_->StoreNaturalSize(e.content, e.naturalWidth, e.naturalHeight);
+        }
+        SDL_RWclose(rw);
       }
-      SDL_RWclose(rw);
     }
   } else if (problem.empty()) {
     SpriteImage img = ToSpriteImage(renderer_, IMG_Load(file.c_str()));
     if (img.texture) {
       e.naturalWidth = img.width;
       e.naturalHeight = img.height;
-      e.rasters.push_back({0, img, frame_});
+      e.rasters.push_back({0, img, frame_, false});
     }
   }
   if (e.naturalWidth <= 0 || e.naturalHeight <= 0) {
@@ -94,11 +104,32 @@ SpriteImage TextureCache::Rasterise(const Entry& e, int longer) {
   float aspect = static_cast<float>(e.naturalWidth) / static_cast<float>(e.naturalHeight);
   int w = aspect >= 1 ? longer : std::max(1, static_cast<int>(std::lround(static_cast<float>(longer) * aspect)));
   int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(longer) / aspect))) : longer;
+  RasterKey key{e.content, w, h};
+  if (disk_) {
+    if (SDL_Surface* stored = disk_->Load(key)) {
+      ++diskReads_;
+      return ToSpriteImage(renderer_, stored);
+    }
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(e.svgText.data(), static_cast<int>(e.svgText.size()));
-  SpriteImage img = ToSpriteImage(renderer_, IMG_LoadSizedSVG_RW(rw, w, h));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
   ++rasterisations_;
-  return img;
+  if (disk_ && surface) disk_->Store(key, surface);
+  return ToSpriteImage(renderer_, surface);
+}
+
+int TextureCache::StoredLonger(const Entry& e, float wanted) {
+  if (!disk_) return 0;
+  int best = 0;
+  for (auto [w, h] : disk_->SizesOf(e.content)) {
+    int longer = std::max(w, h);
+    if (Serves(longer, wanted) &&
+        (!best || std::fabs(static_cast<float>(longer) - wanted) < std::fabs(static_cast<float>(best) - wanted))) {
+      best = longer;
+    }
+  }
+  return best;
 }
 
 Vec2 TextureCache::NaturalSize(const std::string& path) {
@@ -108,12 +139,27 @@ Vec2 TextureCache::NaturalSize(const std::string& path) {
 }
 
 const SpriteImage* TextureCache::Get(const std::string& path, float pixelWidth, float pixelHeight) {
+  Raster* r = Find(path, pixelWidth, pixelHeight);
+  return r ? &r->image : nullptr;
+}
+
+void TextureCache::Prepare(const std::string& path, float pixelWidth, float pixelHeight) {
+  if (Raster* r = Find(path, pixelWidth, pixelHeight)) r->pinned = true;
+}
+
+void TextureCache::Unpin() {
+  for (auto& [path, e] : entries_) {
+    for (Raster& r : e.rasters) r.pinned = false;
+  }
+}
+
+TextureCache::Raster* TextureCache::Find(const std::string& path, float pixelWidth, float pixelHeight) {
   Entry& e = Load(path);
   if (e.failed) return nullptr;
   if (!e.svg) {
     if (e.rasters.empty()) return nullptr;
     e.rasters.front().lastUsed = frame_;
-    return &e.rasters.front().image;
+    return &e.rasters.front();
   }
   // Enough pixels for the more stretched axis; the raster keeps the sprite's own aspect.
   auto natW = static_cast<float>(e.naturalWidth), natH = static_cast<float>(e.naturalHeight);
@@ -128,9 +174,11 @@ const SpriteImage* TextureCache::Get(const std::string& path, float pixelWidth, 
   }
   if (best) {
     best->lastUsed = frame_;
-    return &best->image;
+    return best;
   }
-  int longer = static_cast<int>(std::lround(wanted));
+  // A size an earlier run stored serves as well as a new one and costs only a read.
+  int longer = StoredLonger(e, wanted);
+  if (longer == 0) longer = static_cast<int>(std::lround(wanted));
   SpriteImage img = Rasterise(e, longer);
   if (!img.texture) {
     e.failed = true;
@@ -138,13 +186,15 @@ const SpriteImage* TextureCache::Get(const std::string& path, float pixelWidth, 
     return nullptr;
   }
   if (static_cast<int>(e.rasters.size()) >= kMaxRastersPerSprite) {
-    auto oldest = std::min_element(e.rasters.begin(), e.rasters.end(),
-                                   [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
+    // The least recently used goes, a prepared one only when all are.
+    auto oldest = std::min_element(e.rasters.begin(), e.rasters.end(), [](const Raster& a, const Raster& b) {
+      return a.pinned != b.pinned ? !a.pinned : a.lastUsed < b.lastUsed;
+    });
     FreeRaster(*oldest);
     e.rasters.erase(oldest);
   }
-  e.rasters.push_back({longer, img, frame_});
-  return &e.rasters.back().image;
+  e.rasters.push_back({longer, img, frame_, false});
+  return &e.rasters.back();
 }
 
 void TextureCache::EndFrame() {
@@ -152,7 +202,7 @@ void TextureCache::EndFrame() {
   if (frame_ % 120 != 0) return;
   for (auto& [path, e] : entries_) {
     if (!e.svg) continue;
-    auto stale = [this](const Raster& r) { return frame_ - r.lastUsed > kUnusedFrames; };
+    auto stale = [this](const Raster& r) { return !r.pinned && frame_ - r.lastUsed > kUnusedFrames; };
     for (Raster& r : e.rasters) {
       if (stale(r)) FreeRaster(r);
     }

@@ -80,7 +80,8 @@ void TileDef::DescribeRecord(RecordBuilder<TileDef>& b) {
 HT_DEFINE_COMPONENT(TileMap)
 
 void TileMap::Describe(TypeBuilder<TileMap>& t) {
-  t.Field("cellSize", &TileMap::cellSize_);
+  // World units a cell spans: the ground shapes and their Box2D bodies scale with it.
+  t.Field("cellSize", &TileMap::cellSize_).Range(0.01, 100);
   t.Field("origin", &TileMap::origin_);
   t.Field("rows", &TileMap::rows_);
   t.Field("legend", &TileMap::legend_);

@@ -105,6 +105,11 @@ store::DatabasePtr OpenFile(const std::string& path) {
   } else if (store::EnsureParentFolder(path, error)) {
     store::OpenResult result = store::OpenStoreDatabase(SqliteFileName(path));
     if (result.status == store::OpenStatus::NotAStore) result = ReplaceUnreadable(path, result.reason);
+    if (result.status == store::OpenStatus::Unavailable && result.readOnly) {
+      // The saved progress can still be read; the store says once that it cannot keep more.
+      store::OpenResult readOnly = store::OpenReadOnlyStore(path);
+      if (readOnly.status == store::OpenStatus::Ok) return std::move(readOnly.db);
+    }
     if (result.status == store::OpenStatus::Ok) return std::move(result.db);
     error = result.reason;
   }
@@ -118,7 +123,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
   if (path != kMemory) {
     if (store::DatabasePtr db = OpenFile(path)) {
       std::unique_ptr<KeyValueStore> store(new KeyValueStore(path, true, std::move(db)));
-      if (store->PrepareQueries()) return store;
+      if (store->PrepareQueries()) {
+        store->CheckWritable();
+        return store;
+      }
     }
   }
   // Without even memory to spare the queries stay null and every call does nothing.
@@ -143,6 +151,13 @@ bool KeyValueStore::PrepareQueries() {
     }
   }
   return true;
+}
+
+void KeyValueStore::CheckWritable() {
+  // SQLite opens a write-protected file read-only without an error; every write would fail.
+  if (sqlite3_db_readonly(db_.get(), "main") != 1) return;
+  writable_ = false;
+  Log::Error("Key-value store: " + path_ + " is read-only; progress will not be saved");
 }
 
 bool KeyValueStore::Find(std::string_view key, Value& value) const {
@@ -221,6 +236,7 @@ std::vector<KeyValueStore::Entry> KeyValueStore::All() const {
 }
 
 void KeyValueStore::Execute(sqlite3_stmt* statement, int rc, std::string_view what, std::string_view key) {
+  if (!writable_) return;  // said once at opening
   if (rc == SQLITE_OK) rc = sqlite3_step(statement);
   if (rc != SQLITE_DONE) LogFailure(what, key);
   if (writeObserver_) writeObserver_(key);
@@ -233,7 +249,7 @@ KeyValueStore::Batch::Batch(KeyValueStore& store) : store_(store), exceptions_(s
 KeyValueStore::Batch::~Batch() { store_.EndBatch(std::uncaught_exceptions() == exceptions_); }
 
 void KeyValueStore::BeginBatch() {
-  if (batchDepth_++ > 0) return;
+  if (batchDepth_++ > 0 || !writable_) return;
   StatementUse use(queries_[kBegin].get());
   int rc = use.get() ? sqlite3_step(use.get()) : SQLITE_MISUSE;
   batchOpen_ = rc == SQLITE_DONE;

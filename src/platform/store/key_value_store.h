@@ -24,6 +24,9 @@
 //   - A store that cannot be opened at all (folder not creatable, file locked or unwritable) is
 //     replaced by an in-memory store after an error is logged: the game runs, nothing is saved.
 //     persistent() then reports false. Open(":memory:") asks for such a store on purpose.
+//   - A store that opens read-only (a write-protected file or folder) keeps what it holds
+//     readable, says so once in the log, and drops every write without a word: persistent()
+//     and writable() report false, so the game can tell the player nothing will be saved.
 // A write that fails later (disk full, file damaged while running) is logged and dropped.
 //
 // Not thread-safe: the game reads and writes it from its one logic thread.
@@ -88,8 +91,10 @@ class KeyValueStore final {
 
   // The path asked for, also when the store fell back to memory.
   const std::string& path() const { return path_; }
-  // False for an in-memory store: nothing outlives the process.
-  bool persistent() const { return persistent_; }
+  // False for an in-memory or read-only store: nothing written outlives the process.
+  bool persistent() const { return persistent_ && writable_; }
+  // False for a read-only store: writes are dropped.
+  bool writable() const { return writable_; }
 
  private:
   enum Query { kGet, kHas, kSet, kDelete, kDeleteAll, kAll, kBegin, kCommit, kRollback, kQueryCount };
@@ -101,6 +106,7 @@ class KeyValueStore final {
   // Steps a bound statement unless binding failed (rc), logging any failure.
   void Execute(sqlite3_stmt* statement, int rc, std::string_view what, std::string_view key);
   void LogFailure(std::string_view what, std::string_view key) const;
+  void CheckWritable();
   void BeginBatch();
   void EndBatch(bool commit);
 
@@ -109,6 +115,7 @@ class KeyValueStore final {
   store::DatabasePtr db_;
   // Prepared once; destroyed before db_ (declared after it).
   std::array<store::StatementPtr, kQueryCount> queries_;
+  bool writable_ = true;
   int batchDepth_ = 0;
   bool batchOpen_ = false;  // the outermost batch's transaction began
   std::function<void(std::string_view)> writeObserver_;

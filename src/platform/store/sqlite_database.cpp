@@ -1,5 +1,7 @@
 #include "platform/store/sqlite_database.h"
 
+#include <cctype>
+
 #include <sqlite3.h>
 
 #include <functional>
@@ -27,6 +29,7 @@ static_assert(kSchemaVersion == 1, "kCreateSchema writes user_version 1");
 struct Finding {
   OpenStatus status = OpenStatus::Ok;
   std::string reason;
+  bool readOnly = false;  // failed for want of write access
   bool ok() const { return status == OpenStatus::Ok; }
 };
 
@@ -42,7 +45,8 @@ OpenStatus Classify(int rc) {
 }
 
 Finding FromCode(sqlite3* db, int rc) {
-  return {Classify(rc), std::string(sqlite3_errmsg(db)) + " (code " + std::to_string(rc) + ")"};
+  return {Classify(rc), std::string(sqlite3_errmsg(db)) + " (code " + std::to_string(rc) + ")",
+          (rc & 0xff) == SQLITE_READONLY};
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -159,6 +163,43 @@ OpenResult OpenStoreDatabase(const std::string& file) {
   }
   result.status = finding.status;
   result.reason = finding.reason;
+  result.readOnly = finding.readOnly;
+  if (!finding.ok()) result.db.reset();
+  return result;
+}
+
+OpenResult OpenReadOnlyStore(const std::string& path) {
+  // A URI built here, the path percent-encoded, so nothing in the path can add URI parameters.
+  std::string uri = "file:";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (unsigned char ch : path) {
+    if (std::isalnum(ch) || ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~') {
+      uri += static_cast<char>(ch);
+    } else {
+      uri += '%';
+      uri += kHex[ch >> 4];
+      uri += kHex[ch & 15];
+    }
+  }
+  uri += "?immutable=1";
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  OpenResult result;
+  result.db.reset(raw);
+  Finding finding;
+  bool fresh = false;
+  if (rc != SQLITE_OK) {
+    finding = raw ? FromCode(raw, rc) : Finding{OpenStatus::Unavailable, "out of memory"};
+  } else {
+    sqlite3_extended_result_codes(raw, 1);
+    finding = QuickCheck(raw);
+    if (finding.ok()) finding = CheckSchema(raw, fresh);
+    // An empty file holds no progress and could not take the table: nothing to read.
+    if (finding.ok() && fresh) finding = {OpenStatus::Unavailable, "an empty file that cannot be written"};
+  }
+  result.status = finding.status;
+  result.reason = finding.reason;
+  result.readOnly = finding.readOnly;
   if (!finding.ok()) result.db.reset();
   return result;
 }

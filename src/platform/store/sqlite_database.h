@@ -28,6 +28,7 @@ struct OpenResult {
   OpenStatus status = OpenStatus::Unavailable;
   DatabasePtr db;
   std::string reason;  // why, when not Ok
+  bool readOnly = false;  // Unavailable because the file or its folder cannot be written
 };
 
 // The one table: a key holds an integer or a real (NULL stands for a NaN float, which SQLite
@@ -39,6 +40,10 @@ constexpr int kSchemaVersion = 1;
 // (each commit is synced to the WAL before it returns) and creates the table in a new file.
 // Nothing is written to a file found unreadable.
 OpenResult OpenStoreDatabase(const std::string& file);
+// Opens an existing store that cannot be written (a write-protected file or folder) for reading
+// only, as an unchanging file, so that no journal or lock file is needed beside it. Checked as
+// OpenStoreDatabase checks, without changing anything.
+OpenResult OpenReadOnlyStore(const std::string& path);
 
 // Prepares one statement; null (with the reason in error) on failure.
 StatementPtr Prepare(sqlite3* db, const char* sql, std::string& error);

@@ -11,7 +11,7 @@ HT_DEFINE_COMPONENT(Text)
 
 void Text::Describe(TypeBuilder<Text>& t) {
   t.Field("text", &Text::text_);
-  t.Field("fontSize", &Text::fontSize_);
+  t.Field("fontSize", &Text::fontSize_).Range(0, 1000);  // pixels: each size is a font loaded
   t.Field("color", &Text::color_);
   t.Field("alignment", &Text::alignment_);
   t.Field("font", &Text::font_);

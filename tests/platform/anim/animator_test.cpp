@@ -90,7 +90,8 @@ TEST_F(AnimatorTest, FramesDriveTheSpriteRenderer) {
   EXPECT_EQ(shown, (std::vector<std::string>{"sprites/b.svg", "sprites/c.svg", "sprites/a.svg", "sprites/b.svg"}));
 }
 
-TEST_F(AnimatorTest, EventsReachEveryComponentThatHasTheOperation) {
+// The rule of every call by name: the first component with the operation takes it, alone.
+TEST_F(AnimatorTest, EventsReachTheFirstComponentThatHasTheOperation) {
   Animator& a = Animated("Hero", R"({"states": {"A": {"clip": {"length": 1, "events": [
       {"time": 0.1, "method": "Hit"}, {"time": 0.2, "method": "Take", "arg": 2.5}, {"time": 0.3, "method": "Missing"}]}}}})");
   auto* r = a.gameObject().AddComponent<Receiver>();
@@ -98,7 +99,7 @@ TEST_F(AnimatorTest, EventsReachEveryComponentThatHasTheOperation) {
   LogCapture log;
   for (int i = 0; i < 2; ++i) world.Tick(0.2f);
   EXPECT_EQ(r->hits, 1);
-  EXPECT_EQ(e->hits, 1);
+  EXPECT_EQ(e->hits, 0);
   EXPECT_FLOAT_EQ(r->taken, 2.5f);
   for (const auto& line : log.lines()) EXPECT_LT(line.level, LogLevel::Warning) << line.text;
 }
@@ -245,6 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
         SceneErrorCase{"scenes/bad_inline_controller.json", "scenes/bad_inline_controller.json",
                        "controller.transitions[0].when[0][1]", "is a bool"},
         SceneErrorCase{"scenes/missing_controller.json", "scenes/missing_controller.json", "controller",
-                       "missing asset file"}));
+                       "missing asset file"},
+        // A clip event must name an operation of its object (components after the animator count).
+        SceneErrorCase{"scenes/misspelt_file_event.json", "anim/misspelt.json", "states.Attack.clip.events[2].method",
+                       "no operation \"Hitt\" on /Hero"},
+        SceneErrorCase{"scenes/misspelt_inline_event.json", "scenes/misspelt_inline_event.json",
+                       "objects[1].components[1].controller.states.A.clip.events[1].method",
+                       "no operation \"Vanishh\" on /Hero"}));
 
 }  // namespace

@@ -13,6 +13,7 @@ void Recorder::Describe(engine::TypeBuilder<Recorder>& t) {
       .Field("spawn", &Recorder::spawn)
       .Field("onPing", &Recorder::onPing)
       .Field("onValue", &Recorder::onValue)
+      .Field("onCount", &Recorder::onCount)
       .Field("points", &Recorder::points)
       .Field("pings", &Recorder::pings)
       .Method("Ping", &Recorder::Ping)

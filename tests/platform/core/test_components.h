@@ -24,6 +24,7 @@ class Recorder : public engine::Component {
   engine::ObjectTemplate spawn;
   engine::Event<> onPing;
   engine::Event<float> onValue;
+  engine::Event<int> onCount{engine::EventSource::Code};
   std::vector<engine::Vec2> points;
   float lastValue = 0;
   int pings = 0;
