@@ -1,8 +1,9 @@
 #pragma once
 // What the layers below the heroes need of the level's roster: the level flow resets it and
-// moves its revival point, the background follows the hero on screen, and bullets and zones
-// tell a touchable hero from anything else. The roster implements IPlayerRoster and installs
-// itself while it is the level's roster; every hero component is an IPlayerHero.
+// moves its revival point, the background follows the hero on screen, bullets and zones
+// tell a touchable hero from anything else, and a life pickup revives a lost hero. The
+// roster implements IPlayerRoster and installs itself while it is the level's roster; every
+// hero component is an IPlayerHero.
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
@@ -24,6 +25,9 @@ class IPlayerRoster {
   virtual void AddEventSelectionHero() = 0;
   virtual void UpdateLocaltionRevival(engine::Vec2 _localtion) = 0;
   virtual engine::Vec2 GetLocalPlayer() const = 0;
+  // Gives the first hero without its life (red, blue, green) its life back at full health;
+  // false when every hero still has one.
+  virtual bool RevivalLifeFirstLostHero() = 0;
 
   // The current level's roster; empty outside a level. Weak: a removed roster reads as gone.
   static inline engine::Handle<IPlayerRoster> Instance;

@@ -295,6 +295,15 @@ void PlayerManager::RevivalLifeHero(Enum::PlayerStype _hero) {
   }
 }
 
+bool PlayerManager::RevivalLifeFirstLostHero() {
+  for (Enum::PlayerStype hero : {Enum::PlayerStype::Red, Enum::PlayerStype::Blue, Enum::PlayerStype::Green}) {
+    if (CheckLifeHero(hero)) continue;
+    RevivalLifeHero(hero);
+    return true;
+  }
+  return false;
+}
+
 bool PlayerManager::CheckLifeHero(Enum::PlayerStype _hero) const {
   switch (_hero) {
     case Enum::PlayerStype::Red:

@@ -40,6 +40,7 @@ class PlayerManager final : public engine::Component, public IPlayerRoster {
   void NextChangeStypeHero();
   void HeroDie(Enum::PlayerStype _hero);
   void RevivalLifeHero(Enum::PlayerStype _hero);
+  bool RevivalLifeFirstLostHero() override;
   bool CheckLifeHero(Enum::PlayerStype _hero) const;
   void AddEventLife(Enum::PlayerStype _hero, const engine::Component& owner, LifeAction _action);
   void RemoveEventLife(Enum::PlayerStype _hero, const engine::Component& owner);

@@ -86,11 +86,13 @@ TEST(CityRun, BothLevelsFromTheMenuThenCityTwoUnlocksWithoutPaying) {
   EXPECT_EQ(shown, 2) << "each level end shows an interstitial";
 
   const Json& saved = r.dump["store"];
-  EXPECT_EQ(saved.value("Level 1-1", -1), 0);
-  EXPECT_EQ(saved.value("Level 1-2", -1), 0);
+  EXPECT_EQ(saved.value("Level 1-1", -1), 3) << "each solution takes every star";
+  EXPECT_EQ(saved.value("Level 1-2", -1), 3);
   EXPECT_EQ(saved.value("City_2", 0), 1);
   EXPECT_FALSE(saved.contains("City_3"));
-  EXPECT_EQ(saved.value("gold", 0), 0) << "city 2 was paid for";
+  EXPECT_GT(GoldInLevel("level_1_1.json"), 0);
+  EXPECT_EQ(saved.value("gold", 0), GoldInLevel("level_1_1.json") + GoldInLevel("level_1_2.json"))
+      << "city 2 was paid for, or a coin was missed";
   // Pressed, it offers neither its empty board nor a sale.
   EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_2/ComingSoon"));
   EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/BuyDialog"));

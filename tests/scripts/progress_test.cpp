@@ -82,7 +82,7 @@ TEST(Progress, FinishingTheCitysLastLevelOpensCityTwoOnTheMap) {
   ASSERT_EQ(level.status, 0) << level.err;
   ASSERT_EQ(Status(level.dump), "GameFinish");
   EXPECT_EQ(level.dump["store"].value("City_2", 0), 1);
-  EXPECT_EQ(level.dump["store"].value("gold", 0), 0);
+  EXPECT_EQ(level.dump["store"].value("gold", 0), GoldInLevel("level_1_2.json")) << "only the level's coins";
   EXPECT_TRUE(Shown(level.dump, "/UI/GUIDialogGameFinish"));
   EXPECT_FALSE(Shown(level.dump, "/UI/GUIDialogGameFinish/Panel/Next")) << "a next level offered after the city's last";
 

@@ -136,12 +136,15 @@ TEST(Shop, EachOfferIsBoughtForThePriceItShows) {
     ASSERT_FALSE(HasObject(shown, lock) && Shown(shown, lock)) << "the offer is locked: the script did not make it apply";
     EXPECT_EQ(Label(shown, std::string(kShop) + "/" + tc.offer + "/Plate/Price"), std::to_string(tc.price));
     EXPECT_TRUE(Shown(asked, kQuestion));
-    EXPECT_EQ(Gold(asked), 5000) << "nothing is taken before yes";
+    // The heroes may pick up coins on the way to the shop: prices count from the wallet it opens on.
+    const int before = Gold(shown);
+    EXPECT_GE(before, 5000);
+    EXPECT_EQ(Gold(asked), before) << "nothing is taken before yes";
 
     EXPECT_FALSE(Shown(r.dump, kQuestion));
-    EXPECT_EQ(Gold(r.dump), 5000 - tc.price);
-    EXPECT_EQ(r.dump["store"]["gold"], 5000 - tc.price) << "the payment is saved at once";
-    EXPECT_EQ(Label(r.dump, "/UI/GUIShopGame/Panel/Gold/Text"), std::to_string(5000 - tc.price));
+    EXPECT_EQ(Gold(r.dump), before - tc.price);
+    EXPECT_EQ(r.dump["store"]["gold"], before - tc.price) << "the payment is saved at once";
+    EXPECT_EQ(Label(r.dump, "/UI/GUIShopGame/Panel/Gold/Text"), std::to_string(before - tc.price));
     tc.applied(r.dump);
   }
 }
@@ -207,7 +210,7 @@ TEST(Shop, ALifeBoughtInTheWaitAfterTheLastDeathResumesPlay) {
                                                          Fixed(over + 1.1) + " tap yes\n" + Fixed(over + 1.4) +
                                                          " tap exit\n");
   GameRun r = Play("life", "--scene 'Level 1-1' --ads-fill 0 --store-set gold=5000 --seconds " + Fixed(over + 6) +
-                               " --input " + Quote(script));
+                               " --dump-at " + Fixed(over + 0.7) + " --input " + Quote(script));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Status(r.dump), "Playing");
   EXPECT_EQ(r.dump["timeScale"], 1);
@@ -218,7 +221,8 @@ TEST(Shop, ALifeBoughtInTheWaitAfterTheLastDeathResumesPlay) {
   EXPECT_EQ(roster["_stypeHeroCurrent"], "Red");
   EXPECT_TRUE(Shown(r.dump, "/PlayerManager/HeroRed"));
   EXPECT_EQ(Hero(r.dump, "Red", "CharacterHeroRed")["_hpCurrent"], 100);
-  EXPECT_EQ(Gold(r.dump), 4500);
+  // The coins picked up before the last death stay in the wallet; the life costs 500 of it.
+  EXPECT_EQ(Gold(r.dump), Gold(r.DumpAt(over + 0.7)) - 500);
 }
 
 // ---- rewarded video ----------------------------------------------------------------------

@@ -10,6 +10,7 @@ import os
 
 import effects
 import heroes
+import items
 import power_ups
 import shop
 import svgkit
@@ -46,6 +47,7 @@ def main():
         os.remove(old)
     heroes.main()
     world.main()
+    items.main()
     ui.main()
     effects.main()
     power_ups.main()

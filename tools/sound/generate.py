@@ -443,6 +443,22 @@ def effects():
     sfx("sfx_game_over.wav", 2.1, "game over jingle", game_over)
 
 
+def pickup_effects():
+    def power_up(b):
+        b.tone(0, 0.3, 260, "square", 0.3, f1=1040, duty=0.25, decay=0.2, sustain=0.6, release=0.04)
+        arpeggio(b, ["G5", "C6", "E6", "G6"], 0.05, "sine", 0.3, start=0.26, hold=0.9, release=0.12)
+        b.noise(0, 0.3, 0.08, cutoff=0.4, rising=True, seed=81)
+    sfx("sfx_power_up.wav", 0.55, "power-up pickup (energy, magnet, shield, power)", power_up)
+
+    def break_open(b):
+        b.noise(0, 0.12, 0.55, cutoff=0.55, decay_rate=30.0, seed=91)
+        b.noise(0.05, 0.25, 0.3, cutoff=0.2, decay_rate=12.0, seed=92)
+        b.tone(0, 0.1, 240, "square", 0.35, f1=80, duty=0.5, decay=0.08, sustain=0.2, release=0.03)
+        for i, n in enumerate(["E6", "B6"]):
+            b.tone(0.14 + i * 0.06, 0.05, freq(midi(n)), "sine", 0.2, decay=0.04, sustain=0.3, release=0.08)
+    sfx("sfx_break.wav", 0.4, "item container breaks open", break_open)
+
+
 def write_manifest():
     total = sum(os.path.getsize(os.path.join(OUT, n)) for n, _, _ in MANIFEST)
     lines = ["# Sounds", "",
@@ -458,6 +474,7 @@ def write_manifest():
 
 def main():
     effects()
+    pickup_effects()
     music()
     write_manifest()
     print(f"{len(MANIFEST)} sounds written to {OUT}")
