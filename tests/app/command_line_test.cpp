@@ -5,29 +5,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/game_run.h"
 
 namespace {
 
 using gametest::Quote;
+using gametest::Refusal;
 using gametest::Slurp;
 using gametest::Tmp;
 
-struct Refusal {
-  int status = -1;
-  std::string err;
-};
-
-// The game on a tiny scene with `args`; what it exited with and wrote to stderr.
+// The game on a tiny scene with `args`.
 Refusal RunOnTinyScene(const std::string& args) {
-  const std::string errFile = Tmp("command_line_err.txt");
-  const std::string cmd = std::string(HEROTRIO_BINARY) + " --headless --assets " + Quote(HEROTRIO_ASSETS) +
-                          " --scene-file " + Quote(HEROTRIO_TEST_DATA "/falling.json") + " " + args + " 2>" +
-                          Quote(errFile) + " >/dev/null";
-  const int raw = std::system(cmd.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(errFile)};
+  return gametest::RunForStatus("--assets " + Quote(HEROTRIO_ASSETS) + " --scene-file " +
+                                Quote(HEROTRIO_TEST_DATA "/falling.json") + " " + args);
 }
 
 void ExpectOneLineExitTwo(const Refusal& r, const std::string& expected) {

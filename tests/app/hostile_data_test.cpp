@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "support/game_run.h"
 
@@ -17,18 +16,9 @@ using gametest::Quote;
 using gametest::Slurp;
 using gametest::Tmp;
 
-struct Refusal {
-  int status = -1;
-  std::string err;
-};
+using gametest::Refusal;
 
-Refusal RunHeadless(const std::string& args) {
-  const std::string errFile = Tmp("hostile_stderr.txt");
-  const std::string cmd = std::string(HEROTRIO_BINARY) + " --headless " + args + " --frames 2 2>" + Quote(errFile) +
-                          " >/dev/null";
-  const int raw = std::system(cmd.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(errFile)};
-}
+Refusal RunHeadless(const std::string& args) { return gametest::RunForStatus(args + " --frames 2"); }
 
 std::string Repeat(const std::string& s, size_t n) {
   std::string out;

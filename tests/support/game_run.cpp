@@ -118,6 +118,14 @@ GameRun Play(const std::string& tag, const std::string& args) {
   return r;
 }
 
+Refusal RunForStatus(const std::string& args) {
+  const std::string errFile = Tmp("refusal_stderr.txt");
+  const std::string cmd =
+      std::string(HEROTRIO_BINARY) + " --headless " + args + " 2>" + Quote(errFile) + " >/dev/null";
+  const int raw = std::system(cmd.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(errFile)};
+}
+
 bool HasObject(const Json& dump, const std::string& path) {
   if (!dump.contains("objects")) return false;
   for (const Json& o : dump["objects"]) {

@@ -19,6 +19,14 @@ std::string Tmp(const std::string& name);
 // "12.5" for 12.5, "3" for 3.0: the label --dump-at gives its files.
 std::string Fixed(double t);
 
+// How a run ended and what it wrote to stderr, for runs that are meant to be refused.
+struct Refusal {
+  int status = -1;
+  std::string err;
+};
+// The binary headless with `args` only (no assets folder or dump added).
+Refusal RunForStatus(const std::string& args);
+
 struct GameRun {
   int status = -1;
   std::string err;
