@@ -249,7 +249,8 @@ Button* InputSystem::FindControl(const std::string& target) const {
 
 Button* InputSystem::ScriptTarget(const std::string& target) const {
   Button* b = FindControl(target);
-  if (!b) Log::Warning("no active control \"" + target + "\"");
+  // The line is only built when someone reads it.
+  if (!b && Log::MinLevel() <= LogLevel::Warning) Log::Warning("no active control \"" + target + "\"");
   return b;
 }
 

@@ -132,6 +132,10 @@ TEST_F(Lifecycle, LookupsByClassInChildrenAndParents) {
   grandchild.AddComponent<Walker>();
   EXPECT_EQ(parent->GetComponentInChildren<Walker>(), grandchild.GetComponent<Walker>());
   EXPECT_EQ(grandchild.GetComponentInParent<Recorder>(), grandchild.GetComponent<Walker>());
+  // A final described class is found by its type record: a plain Recorder is no Walker.
+  static_assert(engine::ExactComponentClass<Walker> && !engine::ExactComponentClass<Recorder>);
+  EXPECT_EQ(parent->GetComponent<Walker>(), nullptr);
+  EXPECT_NE(parent->GetComponent<Recorder>(), nullptr);
   child->SetActive(false);
   EXPECT_EQ(parent->GetComponentInChildren<Walker>(), nullptr);
   EXPECT_NE(parent->GetComponentInChildren<Walker>(true), nullptr);
