@@ -112,6 +112,16 @@ int CharacterCollision::Cast(const ContactFilter2D& filter, Vec2 origin, float d
   return _countCollision;
 }
 
+void CharacterCollision::CastAll(const ContactFilter2D& filter, float distance) {
+  _physics->RaycastEach(_arrayPointOrigin, _directionCollision, filter, _castHits, _castCounts, distance);
+}
+
+// What Cast() from origin i would have left: its hits over the front of the hit buffer.
+void CharacterCollision::TakeCast(size_t i) {
+  _countCollision = _castCounts[i];
+  std::copy_n(_castHits.begin() + static_cast<std::ptrdiff_t>(i * kHitBuffer), _countCollision, _arrayHitBuffer.begin());
+}
+
 bool CharacterCollision::IsOwn(const RaycastHit2D& hit) const { return hit.transform() == &transform(); }
 
 void CharacterCollision::DiscardOwnHits() {
@@ -158,8 +168,9 @@ bool CharacterCollision::CheckVertical(const ContactFilter2D& _contactFilterColl
   _arrayPointOrigin = {_centerCollider + Rotate(r - w, s), _centerCollider + Rotate(0, s),
                        _centerCollider + Rotate(w - r, s)};
   _directionCollision = _isUpper ? transform().up() : -transform().up();
+  CastAll(_contactFilterCollision, _distanceRay);
   for (_indexI = 0; _indexI < static_cast<int32_t>(kHitBuffer); ++_indexI) {
-    Cast(_contactFilterCollision, _arrayPointOrigin[static_cast<size_t>(_indexI)], _distanceRay);
+    TakeCast(static_cast<size_t>(_indexI));
     DiscardOwnHits();
     if (_countCollision == 0) continue;
     AddHitsToList();
@@ -181,8 +192,9 @@ bool CharacterCollision::CheckHorizontal(const ContactFilter2D& _contactFilterCo
   float w = _sizeCollider.x, v = _sizeCollider.y, r = _rateMinusOriginRay;
   _arrayPointOrigin = {_centerCollider + Rotate(0, r - v), _centerCollider, _centerCollider + Rotate(0, v - r)};
   _directionCollision = _isRight ? transform().right() : -transform().right();
+  CastAll(_contactFilterCollision, w + _distanceRay);
   for (_indexI = 0; _indexI < static_cast<int32_t>(kHitBuffer); ++_indexI) {
-    Cast(_contactFilterCollision, _arrayPointOrigin[static_cast<size_t>(_indexI)], w + _distanceRay);
+    TakeCast(static_cast<size_t>(_indexI));
     DiscardOwnHits();
     if (_countCollision == 0) continue;
     if (_isMathAngleForward && _indexI == 0) {

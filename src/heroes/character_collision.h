@@ -140,6 +140,9 @@ class CharacterCollision final : public engine::Component {
   bool MeasureCollider();
   engine::Vec2 Rotate(float x, float y) { return MathLocalOrigin(x, y, _angleBody); }
   int Cast(const engine::ContactFilter2D& filter, engine::Vec2 origin, float distance);
+  // The three parallel rays of a probe, cast at once along _directionCollision.
+  void CastAll(const engine::ContactFilter2D& filter, float distance);
+  void TakeCast(size_t i);
   void DiscardOwnHits();
   bool IsOwn(const engine::RaycastHit2D& hit) const;
   void AddToList(engine::Collider2D* collider);
@@ -153,6 +156,8 @@ class CharacterCollision final : public engine::Component {
   float _slopeLimit = kSlopeLimit;
   std::array<engine::RaycastHit2D, kHitBuffer> _arrayHitBuffer{};
   std::array<engine::Vec2, kHitBuffer> _arrayPointOrigin{};
+  std::array<engine::RaycastHit2D, kHitBuffer * kHitBuffer> _castHits{};
+  std::array<int, kHitBuffer> _castCounts{};
   engine::Vec2 _directionCollision{};
   int32_t _countCollision = 0;
   float _valueOutNotUsing = 0;

@@ -5,6 +5,7 @@
 // first frame step), Update, FixedUpdate (physics step), LateUpdate (after-update step),
 // trigger and collision callbacks, application focus and quit, OnDestroy (removal).
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -103,6 +104,13 @@ class Component : public std::enable_shared_from_this<Component> {
   bool startQueued_ = false;
   mutable uint8_t contactCalls_ = kUnknownCalls;  // learnt from the class on first use
   mutable uint8_t stepCalls_ = kUnknownCalls;
+};
+
+// A final component class that describes itself (HT_COMPONENT): a component whose Type() is
+// T's is a T. (A class without its own description reports its base's record.)
+template <class T>
+concept ExactComponentClass = std::is_final_v<T> && std::is_base_of_v<Component, T> && requires {
+  { &T::Describe } -> std::same_as<void (*)(TypeBuilder<T>&)>;
 };
 
 // Sets `Bit` in `calls` when `T` overrides `Name`. One it may not name (a private override)

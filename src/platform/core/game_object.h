@@ -69,7 +69,7 @@ class GameObject final : public std::enable_shared_from_this<GameObject> {
   T* GetComponent() const {
     for (const auto& c : components_) {
       if (c->destroyed()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = As<T>(*c)) return t;
     }
     return nullptr;
   }
@@ -77,7 +77,7 @@ class GameObject final : public std::enable_shared_from_this<GameObject> {
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_) {
       if (c->destroyed()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = As<T>(*c)) out.push_back(t);
     }
   }
   // Depth first, this object included; inactive objects are skipped unless asked for.
@@ -109,6 +109,17 @@ class GameObject final : public std::enable_shared_from_this<GameObject> {
  private:
   friend class World;
   friend class Scene;
+
+  // A final class with its own description is told by its type record alone, without the
+  // dynamic_cast that lookups by class would otherwise pay on every component they pass.
+  template <class T>
+  static T* As(Component& c) {
+    if constexpr (ExactComponentClass<T>) {
+      return &c.Type() == &T::StaticType() ? static_cast<T*>(&c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&c);
+    }
+  }
   friend class Transform;
   friend class SceneBuilder;
 

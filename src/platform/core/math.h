@@ -44,7 +44,10 @@ struct Vec2 {
   }
   // Rotates counter-clockwise by degrees.
   Vec2 Rotated(float degrees) const {
-    float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+    const float r = degrees * kDegToRad;
+    // Most transforms are not turned: the sine and cosine of ±0 are ±0 and 1 exactly, so the
+    // library call is skipped with the same result to the bit.
+    const float c = r == 0 ? 1.0f : std::cos(r), s = r == 0 ? r : std::sin(r);
     return {x * c - y * s, x * s + y * c};
   }
   static Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }

@@ -147,7 +147,7 @@ GameObject* World::FindById(uint32_t id) const {
 }
 
 void World::NotifyTransformChanged(GameObject& o) {
-  for (auto& s : systems_) s->TransformChanged(o);
+  for (System* s : transformWatchers_) s->TransformChanged(o);
 }
 
 void World::NotifyLayerChanged(GameObject& o) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/assets.h"
@@ -66,6 +67,13 @@ class World final {
   T* AddSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
     systems_.push_back(std::move(system));
+    // Transforms change many times a frame: only the systems that listen are told (a class
+    // that may have subclasses might, so it is told).
+    if constexpr (!std::is_final_v<T> || !requires { &T::TransformChanged; }) {
+      transformWatchers_.push_back(raw);
+    } else if constexpr (!std::is_same_v<decltype(&T::TransformChanged), decltype(&System::TransformChanged)>) {
+      transformWatchers_.push_back(raw);
+    }
     return raw;
   }
   template <class T>
@@ -180,6 +188,7 @@ class World final {
   Random random_;
   Scheduler scheduler_;
   std::vector<std::unique_ptr<System>> systems_;
+  std::vector<System*> transformWatchers_;  // the systems overriding TransformChanged, in order
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> scenes_;
 

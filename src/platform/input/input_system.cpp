@@ -32,7 +32,9 @@ InputSystem::InputSystem(World& world) : world_(world), router_(world) { queue_.
 InputSystem::~InputSystem() = default;
 
 void InputSystem::BeginFrame(World&) {
-  router_.DropStale();
+  const bool dropped = router_.DropStale();
+  // Nothing queued and nothing dropped: nothing changed that a second look would see.
+  if (queue_.empty() && !dropped) return;
   // Index loop: a callback may queue more (a script action), which then runs in this frame.
   for (size_t i = 0; i < queue_.size(); ++i) {
     const Queued q = queue_[i];
@@ -249,7 +251,8 @@ Button* InputSystem::FindControl(const std::string& target) const {
 
 Button* InputSystem::ScriptTarget(const std::string& target) const {
   Button* b = FindControl(target);
-  if (!b) Log::Warning("no active control \"" + target + "\"");
+  // The line is only built when someone reads it.
+  if (!b && Log::MinLevel() <= LogLevel::Warning) Log::Warning("no active control \"" + target + "\"");
   return b;
 }
 

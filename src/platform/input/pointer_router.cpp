@@ -122,11 +122,16 @@ void PointerRouter::CancelAll() {
   Lift([](const PointerId&) { return true; }, false);
 }
 
-void PointerRouter::DropStale() {
+bool PointerRouter::DropStale() {
+  bool dropped = false;
   for (size_t i = 0; i < pointers_.size(); ++i) {
     Button* button = pointers_[i].over.get();
-    if (button && !button->receivesInput()) SetOver(pointers_[i], nullptr);
+    if (button && !button->receivesInput()) {
+      SetOver(pointers_[i], nullptr);
+      dropped = true;
+    }
   }
+  return dropped;
 }
 
 }  // namespace engine

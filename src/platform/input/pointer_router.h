@@ -46,8 +46,8 @@ class PointerRouter final {
   void CancelDevice(PointerId::Kind kind, int64_t device);
   void CancelAll();
   // Pointers on buttons that stopped taking input (hidden, disabled, no longer a raycast
-  // target) leave them.
-  void DropStale();
+  // target) leave them. True when one did.
+  bool DropStale();
 
   bool IsDown(PointerId id) const;
   size_t pointerCount() const { return pointers_.size(); }

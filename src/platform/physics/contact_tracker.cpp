@@ -118,6 +118,7 @@ ContactTracker::ContactTracker() {
 
   events_.reserve(256);
   ended_.resize(4);
+  for (auto& ended : ended_) ended.reserve(32);
 }
 
 ContactTracker::~ContactTracker() = default;

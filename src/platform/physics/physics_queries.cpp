@@ -233,12 +233,66 @@ RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance,
   return hitScratch_.empty() ? RaycastHit2D{} : hitScratch_.front();
 }
 
-int PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, const ContactFilter2D& filter,
-                           std::span<RaycastHit2D> results, float distance) const {
-  CastInto(origin, direction, distance, filter, hitScratch_);
+int PhysicsSystem::CopyHits(std::span<RaycastHit2D> results) const {
   size_t n = std::min(results.size(), hitScratch_.size());
   std::copy_n(hitScratch_.begin(), n, results.begin());
   return static_cast<int>(n);
+}
+
+int PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, const ContactFilter2D& filter,
+                           std::span<RaycastHit2D> results, float distance) const {
+  CastInto(origin, direction, distance, filter, hitScratch_);
+  return CopyHits(results);
+}
+
+void PhysicsSystem::RaycastEach(std::span<const Vec2> origins, Vec2 direction, const ContactFilter2D& filter,
+                                std::span<RaycastHit2D> results, std::span<int> counts, float distance) const {
+  const size_t rays = std::min(origins.size(), counts.size());
+  if (rays == 0) return;
+  const size_t perRay = results.size() / origins.size();
+  auto out = [&](size_t i) { return results.subspan(i * perRay, perRay); };
+  Vec2 dir = direction.Normalized();
+  const bool none = dir.SqrMagnitude() == 0 || !(distance >= 0);
+  const float length = none ? 0 : std::min(distance, kLongestRay);
+  if (none || length > kShortRay) {
+    for (size_t i = 0; i < rays; ++i) counts[i] = Raycast(origins[i], direction, filter, out(i), distance);
+    return;
+  }
+  FilterContext ctx{this, &filter};
+  RayCollector::Accept accept = [](const void* p, const Collider2D& c, Vec2 normal) {
+    const auto* fc = static_cast<const FilterContext*>(p);
+    return fc->system->Passes(*fc->filter, c) && fc->filter->PassesNormal(normal);
+  };
+  // The broad phase reports the leaves whose box meets the query box in the same tree order
+  // whatever that box is, so the leaves under all the rays, each kept for the rays whose own
+  // box it meets, are what a search per ray would report, in its order.
+  const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+  b2AABB all;
+  for (size_t i = 0; i < rays; ++i) {
+    const b2AABB box = SegmentCollector(hitScratch_, origins[i], dir, length, accept, &ctx).Box();
+    if (i == 0) all = box;
+    else all.Combine(box);
+  }
+  leafScratch_.clear();
+  struct Gather {
+    const b2BroadPhase& broadPhase;
+    std::vector<Leaf>& leaves;
+    bool QueryCallback(int32 proxy) {
+      leaves.push_back({static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxy))->fixture, proxy});
+      return true;
+    }
+  } gather{broadPhase, leafScratch_};
+  broadPhase.Query(&gather, all);
+  for (size_t i = 0; i < rays; ++i) {
+    hitScratch_.clear();
+    SegmentCollector segment(hitScratch_, origins[i], dir, length, accept, &ctx);
+    const b2AABB box = segment.Box();
+    for (const Leaf& leaf : leafScratch_) {
+      if (b2TestOverlap(broadPhase.GetFatAABB(leaf.proxy), box)) segment.ReportFixture(leaf.fixture);
+    }
+    std::sort(hitScratch_.begin(), hitScratch_.end(), Nearer);
+    counts[i] = CopyHits(out(i));
+  }
 }
 
 void PhysicsSystem::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,

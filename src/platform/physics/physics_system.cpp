@@ -71,6 +71,7 @@ PhysicsSystem::PhysicsSystem(World& world)
   world_->SetAllowSleeping(true);
   liveBodies_.reserve(256);
   hitScratch_.reserve(64);
+  leafScratch_.reserve(64);
   colliderScratch_.reserve(64);
 }
 

@@ -23,6 +23,7 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
 class b2Shape;
 struct b2Transform;
 
@@ -61,6 +62,11 @@ class PhysicsSystem final : public System {
   void RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask, std::vector<RaycastHit2D>& results) const;
   std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
                                        LayerMask mask = kAllLayers) const;
+  // Parallel rays, one per origin, each giving what Raycast() gives it (counts[i] hits in
+  // results[i * perRay ...], perRay = results.size() / origins.size()); short ones share one
+  // search of the broad phase.
+  void RaycastEach(std::span<const Vec2> origins, Vec2 direction, const ContactFilter2D& filter,
+                   std::span<RaycastHit2D> results, std::span<int> counts, float distance = kInfinity) const;
 
   // Overlaps give colliders in the order they were made. `angle` in degrees.
   Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle, LayerMask mask = kAllLayers) const;
@@ -138,6 +144,7 @@ class PhysicsSystem final : public System {
   bool Passes(const ContactFilter2D& filter, const Collider2D& c) const;
   void CastInto(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
                 std::vector<RaycastHit2D>& hits) const;
+  int CopyHits(std::span<RaycastHit2D> results) const;
   void OverlapInto(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter) const;
   void PointInto(Vec2 point, const ContactFilter2D& filter) const;
   int CopyColliders(std::span<Collider2D*> results) const;
@@ -151,6 +158,11 @@ class PhysicsSystem final : public System {
   std::vector<Rigidbody2D*> liveBodies_;
   std::vector<Collider2D*> rehomeScratch_;
   mutable std::vector<RaycastHit2D> hitScratch_;
+  struct Leaf {
+    b2Fixture* fixture;
+    int proxy;
+  };
+  mutable std::vector<Leaf> leafScratch_;  // broad-phase leaves shared by parallel rays
   mutable std::vector<Collider2D*> colliderScratch_;
   const GameObject* writingBack_ = nullptr;
   uint32_t nextSerial_ = 1;

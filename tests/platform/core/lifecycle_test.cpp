@@ -1,3 +1,7 @@
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "test_components.h"
@@ -132,12 +136,31 @@ TEST_F(Lifecycle, LookupsByClassInChildrenAndParents) {
   grandchild.AddComponent<Walker>();
   EXPECT_EQ(parent->GetComponentInChildren<Walker>(), grandchild.GetComponent<Walker>());
   EXPECT_EQ(grandchild.GetComponentInParent<Recorder>(), grandchild.GetComponent<Walker>());
+  // A final described class is found by its type record: a plain Recorder is no Walker.
+  static_assert(engine::ExactComponentClass<Walker> && !engine::ExactComponentClass<Recorder>);
+  EXPECT_EQ(parent->GetComponent<Walker>(), nullptr);
+  EXPECT_NE(parent->GetComponent<Recorder>(), nullptr);
   child->SetActive(false);
   EXPECT_EQ(parent->GetComponentInChildren<Walker>(), nullptr);
   EXPECT_NE(parent->GetComponentInChildren<Walker>(true), nullptr);
   std::vector<Recorder*> all;
   parent->GetComponentsInChildren(all, true);
   EXPECT_EQ(all.size(), 3u);
+}
+
+// A turn by zero skips the library's sine and cosine; the result must keep every bit the full
+// formula gives, signed zeros included (dumps print them).
+TEST(Transform, TurningByZeroKeepsEveryBit) {
+  const engine::Vec2 points[] = {{-0.0f, -1.0f}, {0.0f, -0.0f}, {-0.0f, 0.0f}, {3.5f, -2.25f}, {-1e-30f, 7.0f}};
+  for (float degrees : {0.0f, -0.0f}) {
+    for (engine::Vec2 p : points) {
+      const float r = degrees * engine::kDegToRad, c = std::cos(r), s = std::sin(r);
+      const engine::Vec2 full{p.x * c - p.y * s, p.x * s + p.y * c};
+      const engine::Vec2 turned = p.Rotated(degrees);
+      EXPECT_EQ(std::bit_cast<uint32_t>(turned.x), std::bit_cast<uint32_t>(full.x)) << p.x << "," << p.y;
+      EXPECT_EQ(std::bit_cast<uint32_t>(turned.y), std::bit_cast<uint32_t>(full.y)) << p.x << "," << p.y;
+    }
+  }
 }
 
 TEST(Transform, WorldPoseThroughParentsAndOwnAxes) {

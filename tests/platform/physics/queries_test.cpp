@@ -164,6 +164,55 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RayReach,
                                          ReachCase{0.7f, 0.1f, true, 0}, ReachCase{0.7f, 5, true, 0},
                                          ReachCase{0.5f, 0, true, 0}));
 
+// Parallel rays cast at once (one search for all) give, ray by ray, exactly what each cast
+// alone gives: the same hits in the same order, down to ties between pieces at a seam.
+struct AtOnceCase {
+  Vec2 direction;
+  float distance;
+  size_t room;  // hits kept per ray
+};
+
+class RaysAtOnce : public testing::TestWithParam<AtOnceCase> {};
+
+TEST_P(RaysAtOnce, GiveWhatEachRayGivesAlone) {
+  PhysicsWorld w;
+  GameObject& ground = w.Object("Ground", {0, 0});
+  for (float x : {0.0f, 1.0f, 2.0f}) {  // pieces of one object meeting at seams
+    ground.AddComponent<engine::PolygonCollider2D>()->SetPoints({{x, -1}, {x + 1, -1}, {x + 1, 0}, {x, 0}});
+  }
+  w.Object("Pill", {1.5f, 1.2f}).AddComponent<engine::CapsuleCollider2D>();  // three shapes, one collider
+  w.Box(w.Object("Zone", {0.4f, 0.4f}), {0.3f, 0.3f}, true);
+  w.Box(w.Object("Crate", {0.9f, 0.6f}), {0.2f, 0.2f});
+  // Above the ground, on a seam, inside a piece, and one far off.
+  const std::array<Vec2, 4> origins{{{1.0f, 0.5f}, {1.0f, 0.0f}, {2.5f, -0.5f}, {-30, 30}}};
+  ContactFilter2D filter;
+  filter.useTriggers = true;
+  const AtOnceCase& c = GetParam();
+  std::vector<RaycastHit2D> together(origins.size() * c.room);
+  std::array<int, origins.size()> counts{};
+  w.physics->RaycastEach(origins, c.direction, filter, together, counts, c.distance);
+  for (size_t i = 0; i < origins.size(); ++i) {
+    std::vector<RaycastHit2D> alone(c.room);
+    const int n = w.physics->Raycast(origins[i], c.direction, filter, alone, c.distance);
+    ASSERT_EQ(counts[i], n) << "ray " << i;
+    for (size_t k = 0; k < static_cast<size_t>(n); ++k) {
+      const RaycastHit2D& a = together[i * c.room + k];
+      const RaycastHit2D& b = alone[k];
+      EXPECT_EQ(a.collider, b.collider) << "ray " << i << " hit " << k;
+      EXPECT_EQ(a.point, b.point);
+      EXPECT_EQ(a.normal, b.normal);
+      EXPECT_EQ(a.fraction, b.fraction);
+      EXPECT_EQ(a.distance, b.distance);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, RaysAtOnce,
+                         testing::Values(AtOnceCase{{0, -1}, 1.2f, 3}, AtOnceCase{{1, 0}, 1.9f, 3},
+                                         AtOnceCase{{-1, 0}, 1.0f, 1}, AtOnceCase{{0, 1}, 1.5f, 4},
+                                         AtOnceCase{{1, -1}, 2.0f, 3}, AtOnceCase{{0, -1}, 0, 2},
+                                         AtOnceCase{{0, -1}, 40, 3}, AtOnceCase{{0, 0}, 1, 3}));
+
 TEST_F(Queries, OverlapsReturnCollidersInTheOrderTheyWereMade) {
   GameObject& c = w.Object("C", {0.5f, 0});
   w.Box(c, {1, 1});
