@@ -107,6 +107,15 @@ def fill_from(r, c):
         put(rr, c, "F")
 
 
+# The height of a column's surface at its left (side 0) or right (side 1) border.
+RISE = {"g": (0, 0), "up": (0, 1), "ua": (0, 0.5), "ub": (0.5, 1), "dn": (0, -1), "dc": (0, -0.5), "dd": (-0.5, -1)}
+
+
+def border(col, side):
+    kind, h = col
+    return -99 if kind == "pit" else h + RISE[kind][side]
+
+
 pits = []
 for c, (kind, h) in enumerate(cols):
     if kind == "pit":
@@ -120,12 +129,11 @@ for c, (kind, h) in enumerate(cols):
         continue
     top = GROUND_ROW - h
     if kind == "g":
-        left = cols[c - 1] if c > 0 else None
-        right = cols[c + 1] if c + 1 < W else None
+        # an edge tile wherever the ground next to it is lower: a pit or the foot of a step
         ch = "T"
-        if left and left[0] == "pit":
+        if c > 0 and border(cols[c - 1], 1) < h:
             ch = "L"
-        elif right and right[0] == "pit":
+        elif c + 1 < W and border(cols[c + 1], 0) < h:
             ch = "R"
         put(top, c, ch)
         fill_from(top + 1, c)
