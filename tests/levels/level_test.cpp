@@ -118,13 +118,15 @@ struct AloneCase {
   std::string script;
 };
 
-// Every level can be finished by any one of the heroes; the level starts with the red hero, so
-// its run is the level's solution.
+// Levels 1-1 and 1-2 can be finished by any one of the heroes; the level starts with the red
+// hero, so its run is the level's solution. Level 1-3 wants a jump of blue's or a glide of red's
+// over its wide pit (docs/design-notes.md): blue alone finishes it.
 TEST(LevelsAlone, EachHeroAloneReachesTheFinishLine) {
   const AloneCase cases[] = {
       {"Level 1-1", "Red", Solution("Level 1-1")},   {"Level 1-1", "Blue", Data("l11_blue.txt")},
       {"Level 1-1", "Green", Data("l11_green.txt")}, {"Level 1-2", "Red", Solution("Level 1-2")},
       {"Level 1-2", "Blue", Data("l12_blue.txt")},   {"Level 1-2", "Green", Data("l12_green.txt")},
+      {"Level 1-3", "Blue", Data("l13_blue.txt")},
   };
   for (const AloneCase& tc : cases) {
     SCOPED_TRACE(std::string(tc.scene) + ", " + tc.hero);
