@@ -56,36 +56,28 @@ TEST(CityRun, EveryLevelFromTheMenuThenCityTwoUnlocksWithoutPaying) {
   script.Add(0.5, "tap play");
   script.Add(1.0, "tap city-1");
   script.Add(1.5, "tap level-Level 1-1");
-  const double start1 = script.Run("stage1", 4, "").StatusTime("Playing");
-  ASSERT_GT(start1, 0) << "the first level never started from the map";
-  script.AddShifted(Solution("Level 1-1"), start1 - ownStart);
+  // Each level started from the map or the last one's finish dialog, then played by its solution.
+  const char* const levels[] = {"Level 1-1", "Level 1-2", "Level 1-3"};
+  double end = 0;
+  for (int n = 1; n <= 3; ++n) {
+    const std::string level = levels[n - 1];
+    SCOPED_TRACE(level);
+    if (n > 1) {
+      script.Add(end + 2, "tap ad-close");
+      script.Add(end + 2.5, "tap next");
+    }
+    const double start = NthStatus(script.Run("start" + std::to_string(n), end + 5, ""), "Playing", n);
+    ASSERT_GT(start, 0) << "the level never started";
+    script.AddShifted(Solution(level), start - ownStart);
+    end = NthStatus(script.Run("end" + std::to_string(n), start + 90, ""), "GameFinish", n);
+    ASSERT_GT(end, 0) << "the level was not finished";
+  }
+  script.Add(end + 2, "tap ad-close");
+  script.Add(end + 2.5, "tap home");
+  script.Add(end + 3, "tap play");
+  script.Add(end + 3.5, "tap city-2");
 
-  const double end1 = script.Run("stage2", start1 + 40, "").StatusTime("GameFinish");
-  ASSERT_GT(end1, 0) << "the first level was not finished";
-  script.Add(end1 + 2, "tap ad-close");
-  script.Add(end1 + 2.5, "tap next");
-
-  const double start2 = NthStatus(script.Run("stage3", end1 + 5, ""), "Playing", 2);
-  ASSERT_GT(start2, 0) << "the second level never started from the finish dialog";
-  script.AddShifted(Solution("Level 1-2"), start2 - ownStart);
-
-  const double end2 = NthStatus(script.Run("stage4", start2 + 60, ""), "GameFinish", 2);
-  ASSERT_GT(end2, 0) << "the second level was not finished";
-  script.Add(end2 + 2, "tap ad-close");
-  script.Add(end2 + 2.5, "tap next");
-
-  const double start3 = NthStatus(script.Run("stage5", end2 + 5, ""), "Playing", 3);
-  ASSERT_GT(start3, 0) << "the third level never started from the finish dialog";
-  script.AddShifted(Solution("Level 1-3"), start3 - ownStart);
-
-  const double end3 = NthStatus(script.Run("stage6", start3 + 90, ""), "GameFinish", 3);
-  ASSERT_GT(end3, 0) << "the third level was not finished";
-  script.Add(end3 + 2, "tap ad-close");
-  script.Add(end3 + 2.5, "tap home");
-  script.Add(end3 + 3, "tap play");
-  script.Add(end3 + 3.5, "tap city-2");
-
-  GameRun r = script.Run("city", end3 + 4.5, "");
+  GameRun r = script.Run("city", end + 4.5, "");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> scenes = {"Menu Game",           "Scenes Loading Level", "Level 1-1",
                                            "Scenes Loading Level", "Level 1-2",            "Scenes Loading Level",
