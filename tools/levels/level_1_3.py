@@ -90,19 +90,19 @@ half_up(1)               # 183-184
 flat(2, 5)               # 185-189
 half_dn(2)               # 190-191
 flat(1, 4)               # 192-195
-pit(18)                  # 196-213 the long pit under two floating platforms
-flat(1, 6)               # 214-219 checkpoint 5
-half_dn(1)               # 220-221 down into the hollow
-flat(0, 6)               # 222-227
-half_up(0)               # 228-229
-half_up(1)               # 230-231
-flat(2, 4)               # 232-235
-pit(3)                   # 236-238
-flat(2, 4)               # 239-242
-half_dn(2)               # 243-244
-flat(1, 10)              # 245-254 the last star over the flat
-flat(1, 8)               # 255-262 the flag
-flat(1, WALL)            # 263-264 right wall
+pit(22)                  # 196-217 the long pit round two floating platforms
+flat(1, 6)               # 218-223 checkpoint 5
+half_dn(1)               # 224-225 down into the hollow
+flat(0, 6)               # 226-231
+half_up(0)               # 232-233
+half_up(1)               # 234-235
+flat(2, 4)               # 236-239
+pit(3)                   # 240-242
+flat(2, 4)               # 243-246
+half_dn(2)               # 247-248
+flat(1, 10)              # 249-258 the last star over the flat
+flat(1, 8)               # 259-266 the flag
+flat(1, WALL)            # 267-268 right wall
 W = len(cols)
 
 grid = [[" "] * W for _ in range(ROWS)]
@@ -164,9 +164,10 @@ for c in list(range(WALL)) + list(range(W - WALL, W)):
 # the high ledge over the energy run: only a double jump reaches it
 for c in range(48, 51):
     put(GROUND_ROW - 4, c, "P")
-# the floating platforms over the long pit
-for c in list(range(200, 204)) + list(range(208, 212)):
-    put(GROUND_ROW - 2, c, "P")
+# the floating platforms in the long pit, level with the banks: a platform higher up would sit
+# behind the hero buttons just when the jump onto it has to be made
+for c in list(range(200, 205)) + list(range(209, 214)):
+    put(GROUND_ROW - 1, c, "P")
 # the low roof over the crate: nothing jumps it, the crate must be opened
 for c in range(97, 104):
     put(GROUND_ROW - 4, c, "S")
@@ -242,8 +243,8 @@ def checkpoints():
     return {"name": "CheckPoints", "children": ch}
 
 
-CHECKPOINTS = [40, 78, 110, 151, 216]
-FLAG = 259
+CHECKPOINTS = [40, 78, 110, 151, 220]
+FLAG = 263
 
 KIND = {
     "Gold": ("items_gold.json", "ItemsGold", "_goldPluss", 5),
@@ -299,11 +300,11 @@ on(157, "Gold"); on(161, "Gold"); on(165, "Gold")
 item("Gold", 169.3, 5.9); item("Gold", 170.9, 6.1)     # down the drop
 on(179, "Bullet")
 on(187, "Gold"); on(188, "Gold")
-item("Gold", 198.5, 3.0); item("Gold", 206.5, 4.3); item("Gold", 212.6, 2.6)  # on the glides
-on(224, "Hp"); on(225, "Gold"); on(226, "Gold")
-on(233, "Gold"); item("Gold", 239.7, 3.8)
-on(248, "Gold"); on(249, "Gold")
-item("Star", 251.5, 3.2)                       # the last star, one jump above the flat
+item("Gold", 198.5, 3.1); item("Gold", 207.5, 3.1); item("Gold", 216.5, 3.1)  # on the leaps
+on(228, "Hp"); on(229, "Gold"); on(230, "Gold")
+on(237, "Gold"); item("Gold", 243.7, 3.8)
+on(252, "Gold"); on(253, "Gold")
+item("Star", 255.5, 3.2)                       # the last star, one jump above the flat
 
 containers = [
     {"name": "Crate 1", "prefab": "prefabs/trap_contain_items.json", "position": pos(13.5, 0.5),
