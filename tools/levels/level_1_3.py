@@ -235,9 +235,9 @@ def checkpoints():
                    "children": [{"name": "Post", "components": [
                        {"type": "SpriteRenderer", "sprite": "sprites/checkpoint_inactive.svg", "sortingOrder": 2}]}]})
     fx = FLAG + 0.5
-    ch.append({"name": "Flag", "position": pos(fx, surface(FLAG) + 0.5),
+    ch.append({"name": "Flag", "position": pos(fx, surface(FLAG) + 1.5),
                "components": [{"type": "SpriteRenderer", "sprite": "sprites/finish_flag.svg", "sortingOrder": 1}]})
-    ch.append({"name": "FinishLine", "tag": "Finish", "position": pos(fx, surface(FLAG) + 1),
+    ch.append({"name": "FinishLine", "tag": "Finish", "position": pos(fx, surface(FLAG) + 2),
                "components": [{"type": "BoxCollider2D", "size": [1, 8], "offset": [0, 2], "isTrigger": True},
                               {"type": "CheckPointFinishGame"}]})
     return {"name": "CheckPoints", "children": ch}
