@@ -34,7 +34,8 @@ struct SolutionCase {
 
 const SolutionCase kSolutions[] = {
     {"Level 1-1", "Level 1-2", 0},
-    {"Level 1-2", "City_2", 1},
+    {"Level 1-2", "Level 1-3", 0},
+    {"Level 1-3", "City_2", 1},
 };
 
 void ExpectFinished(const GameRun& r, const SolutionCase& tc) {
@@ -84,8 +85,8 @@ TEST(LevelSolutions, EachSolutionFinishesItsLevelEnteredFromTheWorldMap) {
     std::string menu = "0.5 tap play\n1.5 tap city-1\n2.5 tap level-" + std::string(tc.scene) + "\n";
     std::string menuFile = Tmp("menu_script.txt");
     std::ofstream(menuFile) << menu;
-    // Level 1-2 is locked on a fresh store: unlock it as finishing Level 1-1 would.
-    std::string store = std::string(" --store-set 'Level 1-1=0' --store-set 'Level 1-2=0'");
+    // Levels 1-2 and 1-3 are locked on a fresh store: unlock them as finishing the one before would.
+    std::string store = std::string(" --store-set 'Level 1-1=0' --store-set 'Level 1-2=0' --store-set 'Level 1-3=0'");
     GameRun entry = Play("entry", "--seconds 6 --input " + menuFile + store);
     double levelStart = entry.StatusTime("Playing");
     ASSERT_GT(levelStart, 0) << "the level never started from the world map";
@@ -117,17 +118,19 @@ struct AloneCase {
   std::string script;
 };
 
-// Every level can be finished by any one of the heroes; the level starts with the red hero, so
-// its run is the level's solution.
+// Levels 1-1 and 1-2 can be finished by any one of the heroes; the level starts with the red
+// hero, so its run is the level's solution. Level 1-3 wants a jump of blue's or a glide of red's
+// over its wide pit (docs/design-notes.md): blue alone finishes it.
 TEST(LevelsAlone, EachHeroAloneReachesTheFinishLine) {
   const AloneCase cases[] = {
       {"Level 1-1", "Red", Solution("Level 1-1")},   {"Level 1-1", "Blue", Data("l11_blue.txt")},
       {"Level 1-1", "Green", Data("l11_green.txt")}, {"Level 1-2", "Red", Solution("Level 1-2")},
       {"Level 1-2", "Blue", Data("l12_blue.txt")},   {"Level 1-2", "Green", Data("l12_green.txt")},
+      {"Level 1-3", "Blue", Data("l13_blue.txt")},
   };
   for (const AloneCase& tc : cases) {
     SCOPED_TRACE(std::string(tc.scene) + ", " + tc.hero);
-    GameRun r = Play("alone", Level(tc.scene) + " --seconds 60 --input " + Quote(tc.script));
+    GameRun r = Play("alone", Level(tc.scene) + " --seconds 80 --input " + Quote(tc.script));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Status(r.dump), "GameFinish");
     const Json& roster = Roster(r.dump);
@@ -138,6 +141,32 @@ TEST(LevelsAlone, EachHeroAloneReachesTheFinishLine) {
     for (const char* other : {"Red", "Blue", "Green"}) {
       EXPECT_EQ(Active(r.dump, HeroPath(other)), std::string(other) == tc.hero) << other;
     }
+  }
+}
+
+// ---- Level 1-3: the city's last level uses everything there is to pick up ------------------
+
+// Its solution takes every pickup, opens both crates (one by a shot, one by green's push), and
+// each power-up starts on the hero that runs through it; the magnet's coins are out of reach
+// without it, so their being taken shows the magnet pulled them.
+TEST(LevelOneThree, TheSolutionTakesEveryPickupAndOpensBothCrates) {
+  GameRun r = Play("l13", Level("Level 1-3") + " --seconds 90 --input " + Quote(Solution("Level 1-3")));
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(Status(r.dump), "GameFinish");
+  for (const Json& o : r.dump["objects"]) {
+    const std::string path = o["path"].get<std::string>();
+    if (path.rfind("/Pickups/", 0) == 0) {
+      EXPECT_FALSE(o["active"].get<bool>()) << path << " left in the level";
+    }
+    if (path == "/Crates/Crate 1" || path == "/Crates/Crate 2") {
+      const bool closed = Component(r.dump, path, "BoxCollider2D")["enabled"].get<bool>();
+      EXPECT_FALSE(closed) << path << " not opened";
+    }
+  }
+  for (const char* started : {"_eventStartEnergy", "_eventStartMagnet", "_eventStartShield", "_eventStartPower"}) {
+    int fired = 0;
+    for (const Json& j : r.trace) fired += j["kind"] == "event" && j["event"] == started;
+    EXPECT_GE(fired, 1) << started;
   }
 }
 

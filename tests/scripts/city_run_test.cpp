@@ -1,5 +1,5 @@
 // The whole first city in one run of the real binary, as a player goes through it: menu, world
-// map, both levels by their solutions with an interstitial after each, home, and the next city
+// map, the three levels by their solutions with an interstitial after each, home, and the next city
 // unlocked on the map, where it shows as coming soon while it holds no level. Each stage's timing is read from a run of the script so far, so the script
 // follows the levels when their layout changes.
 
@@ -47,7 +47,7 @@ double NthStatus(const GameRun& r, const std::string& to, int n) {
   return -1;
 }
 
-TEST(CityRun, BothLevelsFromTheMenuThenCityTwoUnlocksWithoutPaying) {
+TEST(CityRun, EveryLevelFromTheMenuThenCityTwoUnlocksWithoutPaying) {
   GameRun direct = Play("direct", "--scene 'Level 1-1' --seconds 1.5");
   const double ownStart = direct.StatusTime("Playing");
   ASSERT_GT(ownStart, 0);
@@ -56,42 +56,46 @@ TEST(CityRun, BothLevelsFromTheMenuThenCityTwoUnlocksWithoutPaying) {
   script.Add(0.5, "tap play");
   script.Add(1.0, "tap city-1");
   script.Add(1.5, "tap level-Level 1-1");
-  const double start1 = script.Run("stage1", 4, "").StatusTime("Playing");
-  ASSERT_GT(start1, 0) << "the first level never started from the map";
-  script.AddShifted(Solution("Level 1-1"), start1 - ownStart);
+  // Each level started from the map or the last one's finish dialog, then played by its solution.
+  const char* const levels[] = {"Level 1-1", "Level 1-2", "Level 1-3"};
+  double end = 0;
+  for (int n = 1; n <= 3; ++n) {
+    const std::string level = levels[n - 1];
+    SCOPED_TRACE(level);
+    if (n > 1) {
+      script.Add(end + 2, "tap ad-close");
+      script.Add(end + 2.5, "tap next");
+    }
+    const double start = NthStatus(script.Run("start" + std::to_string(n), end + 5, ""), "Playing", n);
+    ASSERT_GT(start, 0) << "the level never started";
+    script.AddShifted(Solution(level), start - ownStart);
+    end = NthStatus(script.Run("end" + std::to_string(n), start + 90, ""), "GameFinish", n);
+    ASSERT_GT(end, 0) << "the level was not finished";
+  }
+  script.Add(end + 2, "tap ad-close");
+  script.Add(end + 2.5, "tap home");
+  script.Add(end + 3, "tap play");
+  script.Add(end + 3.5, "tap city-2");
 
-  const double end1 = script.Run("stage2", start1 + 40, "").StatusTime("GameFinish");
-  ASSERT_GT(end1, 0) << "the first level was not finished";
-  script.Add(end1 + 2, "tap ad-close");
-  script.Add(end1 + 2.5, "tap next");
-
-  const double start2 = NthStatus(script.Run("stage3", end1 + 5, ""), "Playing", 2);
-  ASSERT_GT(start2, 0) << "the second level never started from the finish dialog";
-  script.AddShifted(Solution("Level 1-2"), start2 - ownStart);
-
-  const double end2 = NthStatus(script.Run("stage4", start2 + 60, ""), "GameFinish", 2);
-  ASSERT_GT(end2, 0) << "the second level was not finished";
-  script.Add(end2 + 2, "tap ad-close");
-  script.Add(end2 + 2.5, "tap home");
-  script.Add(end2 + 3, "tap play");
-  script.Add(end2 + 3.5, "tap city-2");
-
-  GameRun r = script.Run("city", end2 + 4.5, "");
+  GameRun r = script.Run("city", end + 4.5, "");
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> scenes = {"Menu Game", "Scenes Loading Level", "Level 1-1",
-                                           "Scenes Loading Level", "Level 1-2", "Menu Game"};
+  const std::vector<std::string> scenes = {"Menu Game",           "Scenes Loading Level", "Level 1-1",
+                                           "Scenes Loading Level", "Level 1-2",            "Scenes Loading Level",
+                                           "Level 1-3",            "Menu Game"};
   EXPECT_EQ(r.Scenes(), scenes);
   int shown = 0;
   for (const Json& j : r.Kind("ad")) shown += j["what"] == "interstitial-show" && j["detail"] == "shown";
-  EXPECT_EQ(shown, 2) << "each level end shows an interstitial";
+  EXPECT_EQ(shown, 3) << "each level end shows an interstitial";
 
   const Json& saved = r.dump["store"];
   EXPECT_EQ(saved.value("Level 1-1", -1), 3) << "each solution takes every star";
   EXPECT_EQ(saved.value("Level 1-2", -1), 3);
+  EXPECT_EQ(saved.value("Level 1-3", -1), 3);
   EXPECT_EQ(saved.value("City_2", 0), 1);
   EXPECT_FALSE(saved.contains("City_3"));
   EXPECT_GT(GoldInLevel("level_1_1.json"), 0);
-  EXPECT_EQ(saved.value("gold", 0), GoldInLevel("level_1_1.json") + GoldInLevel("level_1_2.json"))
+  EXPECT_EQ(saved.value("gold", 0),
+            GoldInLevel("level_1_1.json") + GoldInLevel("level_1_2.json") + GoldInLevel("level_1_3.json"))
       << "city 2 was paid for, or a coin was missed";
   // Pressed, it offers neither its empty board nor a sale.
   EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_2/ComingSoon"));

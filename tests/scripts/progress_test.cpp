@@ -78,11 +78,11 @@ TEST(Progress, AFinishedLevelIsStoredAndTheNextRunsMapShowsIt) {
 // The city's last level opens the next city without paying for it.
 TEST(Progress, FinishingTheCitysLastLevelOpensCityTwoOnTheMap) {
   const std::string store = " --store " + Quote(FreshStore("city.sqlite"));
-  GameRun level = Play("last", "--scene 'Level 1-2' --seconds 40 --input " + Quote(Solution("Level 1-2")) + store);
+  GameRun level = Play("last", "--scene 'Level 1-3' --seconds 90 --input " + Quote(Solution("Level 1-3")) + store);
   ASSERT_EQ(level.status, 0) << level.err;
   ASSERT_EQ(Status(level.dump), "GameFinish");
   EXPECT_EQ(level.dump["store"].value("City_2", 0), 1);
-  EXPECT_EQ(level.dump["store"].value("gold", 0), GoldInLevel("level_1_2.json")) << "only the level's coins";
+  EXPECT_EQ(level.dump["store"].value("gold", 0), GoldInLevel("level_1_3.json")) << "only the level's coins";
   EXPECT_TRUE(Shown(level.dump, "/UI/GUIDialogGameFinish"));
   EXPECT_FALSE(Shown(level.dump, "/UI/GUIDialogGameFinish/Panel/Next")) << "a next level offered after the city's last";
 
@@ -98,15 +98,16 @@ TEST(Progress, FinishingTheCitysLastLevelOpensCityTwoOnTheMap) {
 struct MapCase {
   const char* what;
   const char* storeSet;
-  int stars11, stars12;
+  int stars11, stars12, stars13;
 };
 
 TEST(Progress, TheBoardShowsTheStoredStarsAndLocks) {
   const MapCase cases[] = {
-      {"fresh install", "", 0, kLocked},
-      {"one star on the first", "--store-set 'Level 1-1=1'", 1, kLocked},
-      {"both played", "--store-set 'Level 1-1=3' --store-set 'Level 1-2=2'", 3, 2},
-      {"a value out of range leaves the button as made", "--store-set 'Level 1-2=4'", 0, kLocked},
+      {"fresh install", "", 0, kLocked, kLocked},
+      {"one star on the first", "--store-set 'Level 1-1=1'", 1, kLocked, kLocked},
+      {"two played", "--store-set 'Level 1-1=3' --store-set 'Level 1-2=2'", 3, 2, kLocked},
+      {"all three played", "--store-set 'Level 1-1=3' --store-set 'Level 1-2=2' --store-set 'Level 1-3=1'", 3, 2, 1},
+      {"a value out of range leaves the button as made", "--store-set 'Level 1-2=4'", 0, kLocked, kLocked},
   };
   for (const MapCase& tc : cases) {
     SCOPED_TRACE(tc.what);
@@ -116,6 +117,7 @@ TEST(Progress, TheBoardShowsTheStoredStarsAndLocks) {
     ASSERT_TRUE(Shown(r.dump, kBoard1));
     ExpectLevelButton(r.dump, "Level 1-1", tc.stars11);
     ExpectLevelButton(r.dump, "Level 1-2", tc.stars12);
+    ExpectLevelButton(r.dump, "Level 1-3", tc.stars13);
   }
 }
 

@@ -110,7 +110,7 @@ TEST(WorldMap, AnOpenLevelStartsWithItsCityListAndCityNumber) {
   w.Tap("level-Level 1-1");
   ASSERT_NE(LoadingScenes::Instance, nullptr);
   EXPECT_EQ(LoadingScenes::Instance->levelLoadingCurrent(), "Level 1-1");
-  EXPECT_EQ(LoadingScenes::Instance->levelInCity(), (std::vector<std::string>{"Level 1-1", "Level 1-2"}));
+  EXPECT_EQ(LoadingScenes::Instance->levelInCity(), (std::vector<std::string>{"Level 1-1", "Level 1-2", "Level 1-3"}));
   EXPECT_EQ(LoadingScenes::Instance->indexCityLoad(), 1);
   w.Frames(1);
   EXPECT_EQ(w.world->activeScene()->name(), "Scenes Loading Level");
