@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio/audio_system.h"
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
 #include "services/sound_camera.h"
@@ -18,6 +19,15 @@ void SoundSFX2D::Describe(engine::TypeBuilder<SoundSFX2D>& t) {
       .Field("_listTypeSound", &SoundSFX2D::_listTypeSound)
       .Field("_distance", &SoundSFX2D::_distance)
       .Method("PlaySoundSFX", &SoundSFX2D::PlaySoundSFX);
+}
+
+void SoundSFX2D::Start() {
+  // Loaded with the level, not on the first play in the middle of it.
+  engine::AudioSystem* audio = world().GetSystem<engine::AudioSystem>();
+  if (!audio) return;
+  for (const TypeSound& record : _listTypeSound) {
+    for (const engine::AudioClip& clip : record._listAC) audio->Sound(clip);
+  }
 }
 
 void SoundSFX2D::PlaySoundSFX(std::string nameTypeSound) {

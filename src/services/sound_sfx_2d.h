@@ -25,6 +25,7 @@ class SoundSFX2D final : public engine::Component {
   };
 
   void PlaySoundSFX(std::string nameTypeSound);
+  void Start() override;
 
   std::vector<TypeSound>& listTypeSound() { return _listTypeSound; }
   float rangeSound() const { return _rangeSound; }

@@ -1,6 +1,7 @@
 #include "services/sound_sfx_3d.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/codec.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -63,6 +64,12 @@ const SoundSFX3D::SoundProperty& SoundSFX3D::PickSound(const TypeSound& record) 
 }
 
 void SoundSFX3D::Start() {
+  // Loaded with the level, not on the first play in the middle of it.
+  if (engine::AudioSystem* audio = world().GetSystem<engine::AudioSystem>()) {
+    for (const TypeSound& record : _listTypeSound) {
+      for (const SoundProperty& sound : record.listSound) audio->Sound(sound.aC);
+    }
+  }
   engine::AudioSource* source = _audioSource.get();
   if (!source) return;
   for (const TypeSound& record : _listTypeSound) {

@@ -49,7 +49,9 @@ class NullAudioBackend final : public AudioBackend {
   Slot* Find(Voice voice);
   static void Advance(Slot& slot, float seconds);
 
-  std::vector<Slot> slots_;
+  // Room for the voices of a busy level from the start, so plays in play allocate nothing.
+  std::vector<Slot> slots_ = std::vector<Slot>(kVoicesInAdvance);
+  static constexpr size_t kVoicesInAdvance = 32;
   Slot music_;
   float master_ = 1;
 };
