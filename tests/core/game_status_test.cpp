@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -117,7 +118,7 @@ TEST_P(FlowTableTest, StatusScreensAndTimeScale) {
   for (Status s : c.before) GameManager::ChangeStatusGame(s);
   screens->shown = kUntouched;
   world->time().timeScale = 0.5f;
-  (flow->*c.action)();
+  std::invoke(c.action, *flow);
   EXPECT_EQ(GameManager::gameStatus, c.status);
   EXPECT_EQ(GameManager::gameStatusOld, c.statusOld);
   EXPECT_EQ(screens->shown, c.screens);
