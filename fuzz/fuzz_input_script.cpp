@@ -1,5 +1,5 @@
 // The headless runner's input script reader. Besides not crashing, what it accepts must hold
-// what the runner relies on: finite times in order, a target for every command that acts on one.
+// what the runner relies on: finite times in order, a target for every command but quit, focus as written.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const app::ScriptCommand& c : commands) {
     if (!std::isfinite(c.time) || c.time < last) std::abort();
     last = c.time;
-    const bool needsTarget = c.kind != Kind::Focus && c.kind != Kind::Quit;
-    if (needsTarget == c.target.empty()) std::abort();
+    if (c.kind == Kind::Quit ? !c.target.empty() : c.target.empty()) std::abort();
+    if (c.kind == Kind::Focus && c.focus != (c.target == "true")) std::abort();
     if (c.line < 1) std::abort();
   }
   return 0;

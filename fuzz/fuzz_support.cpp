@@ -63,7 +63,7 @@ bool Quiet() {
   static const bool once = [] {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::Log::SetLevel(engine::LogLevel::Error);
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
     return true;
   }();
   return once;
@@ -104,10 +104,12 @@ bool WithinPendingLimits(const uint8_t* data, size_t size) {
   return true;
 }
 
-void LoadAndPlay(const std::string& relative, const std::string& text, const std::string& sceneJson) {
+int LoadAndPlay(const uint8_t* data, size_t size, const std::string& sceneJson) {
+  if (!WithinPendingLimits(data, size)) return -1;
   Quiet();
   AssetsOverlay& overlay = Overlay();
-  Write(overlay.root() / relative, text);
+  const fs::path input = overlay.root() / "fuzz" / "input.json";
+  Write(input, std::string(reinterpret_cast<const char*>(data), size));
   const fs::path scenePath = overlay.root() / "fuzz" / "scene.json";
   if (!sceneJson.empty()) Write(scenePath, sceneJson);
   engine::ControllerLibrary::Instance().Clear();
@@ -115,7 +117,7 @@ void LoadAndPlay(const std::string& relative, const std::string& text, const std
     app::SetupOptions options;
     options.assets = overlay.root().string();
     std::unique_ptr<engine::World> world = app::CreateWorld(options, engine::KeyValueStore::Open(":memory:"));
-    world->LoadScenePathNow(sceneJson.empty() ? overlay.root() / relative : scenePath);
+    world->LoadScenePathNow(sceneJson.empty() ? input : scenePath);
     for (int f = 0; f < 5; ++f) world->Tick(1.0f / 60.0f);
   } catch (const engine::LoadError&) {
     // The loader's answer to bad data.
@@ -124,6 +126,7 @@ void LoadAndPlay(const std::string& relative, const std::string& text, const std
     // not memory; the command-line tests cover the contract.
   }
   engine::ControllerLibrary::Instance().Clear();
+  return 0;
 }
 
 }  // namespace fuzz

@@ -16,9 +16,10 @@ namespace fuzz {
 // only new faults. HEROTRIO_FUZZ_ALL=1 in the environment turns this off.
 bool WithinPendingLimits(const uint8_t* data, size_t size);
 
-// Writes `text` as `relative` under a private assets folder (a copy of the real one made of
-// links), loads the scene `sceneJson` from it (empty: the input itself is the scene), then
-// plays a few frames. Load errors are the expected outcome for most inputs and are dropped.
-void LoadAndPlay(const std::string& relative, const std::string& text, const std::string& sceneJson);
+// Writes the input as fuzz/input.json under a private assets folder (a copy of the real one
+// made of links), loads the scene `sceneJson` from it (empty: the input itself is the scene),
+// then plays a few frames. Load errors are the expected outcome for most inputs and are
+// dropped. Returns what LLVMFuzzerTestOneInput returns: -1 for inputs WithinPendingLimits skips.
+int LoadAndPlay(const uint8_t* data, size_t size, const std::string& sceneJson);
 
 }  // namespace fuzz
