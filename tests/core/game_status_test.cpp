@@ -118,6 +118,7 @@ TEST_P(FlowTableTest, StatusScreensAndTimeScale) {
   for (Status s : c.before) GameManager::ChangeStatusGame(s);
   screens->shown = kUntouched;
   world->time().timeScale = 0.5f;
+  // Through std::invoke: GCC's vptr check of "(flow->*c.action)()" reads outside the objects.
   std::invoke(c.action, *flow);
   EXPECT_EQ(GameManager::gameStatus, c.status);
   EXPECT_EQ(GameManager::gameStatusOld, c.statusOld);
