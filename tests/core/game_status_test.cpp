@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -117,7 +118,8 @@ TEST_P(FlowTableTest, StatusScreensAndTimeScale) {
   for (Status s : c.before) GameManager::ChangeStatusGame(s);
   screens->shown = kUntouched;
   world->time().timeScale = 0.5f;
-  (flow->*c.action)();
+  // Through std::invoke: GCC's vptr check of "(flow->*c.action)()" reads outside the objects.
+  std::invoke(c.action, *flow);
   EXPECT_EQ(GameManager::gameStatus, c.status);
   EXPECT_EQ(GameManager::gameStatusOld, c.statusOld);
   EXPECT_EQ(screens->shown, c.screens);

@@ -70,7 +70,15 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 std::shared_ptr<SoundData> MixerAudioBackend::LoadSound(const std::filesystem::path& file, std::string& error) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  // The file is opened here rather than by Mix_LoadWAV: SDL_mixer 2.6 leaks the SDL_RWops it
+  // opens itself when the file is not a sound.
+  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (!rw) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+  SDL_RWclose(rw);
   if (!chunk) {
     error = Mix_GetError();
     return nullptr;

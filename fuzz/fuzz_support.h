@@ -1,0 +1,25 @@
+#pragma once
+// What the level-data harnesses share: a world on the real project and assets, with the
+// fuzzer's input placed as a file of an assets folder, built fresh for every input so that no
+// cache or singleton carries one input into the next.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzz {
+
+// False for inputs past limits the loader does not check yet: nesting deeper than a few
+// hundred levels (the builder recurses per level and overflows the stack) and numbers far out
+// of any field's range (Box2D asserts, float-to-int conversions overflow). Those are rejected
+// at load on a branch still to land; until then the harnesses skip them so that a run reports
+// only new faults. HEROTRIO_FUZZ_ALL=1 in the environment turns this off.
+bool WithinPendingLimits(const uint8_t* data, size_t size);
+
+// Writes the input as fuzz/input.json under a private assets folder (a copy of the real one
+// made of links), loads the scene `sceneJson` from it (empty: the input itself is the scene),
+// then plays a few frames. Load errors are the expected outcome for most inputs and are
+// dropped. Returns what LLVMFuzzerTestOneInput returns: -1 for inputs WithinPendingLimits skips.
+int LoadAndPlay(const uint8_t* data, size_t size, const std::string& sceneJson);
+
+}  // namespace fuzz
