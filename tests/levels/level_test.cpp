@@ -146,10 +146,10 @@ TEST(LevelsAlone, EachHeroAloneReachesTheFinishLine) {
 
 // ---- Level 1-3: the city's last level uses everything there is to pick up ------------------
 
-// Its solution takes every pickup, opens both crates (one by a shot, one by green's push), and
+// Its solution takes every pickup, opens the three crates (one by a shot, two by green's push), and
 // each power-up starts on the hero that runs through it; the magnet's coins are out of reach
 // without it, so their being taken shows the magnet pulled them.
-TEST(LevelOneThree, TheSolutionTakesEveryPickupAndOpensBothCrates) {
+TEST(LevelOneThree, TheSolutionTakesEveryPickupAndOpensEveryCrate) {
   GameRun r = Play("l13", Level("Level 1-3") + " --seconds 150 --input " + Quote(Solution("Level 1-3")));
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(Status(r.dump), "GameFinish");
@@ -158,7 +158,7 @@ TEST(LevelOneThree, TheSolutionTakesEveryPickupAndOpensBothCrates) {
     if (path.rfind("/Pickups/", 0) == 0) {
       EXPECT_FALSE(o["active"].get<bool>()) << path << " left in the level";
     }
-    if (path == "/Crates/Crate 1" || path == "/Crates/Crate 2") {
+    if (path == "/Crates/Crate 1" || path == "/Crates/Crate 2" || path == "/Crates/Crate 3") {
       const bool closed = Component(r.dump, path, "BoxCollider2D")["enabled"].get<bool>();
       EXPECT_FALSE(closed) << path << " not opened";
     }
