@@ -52,7 +52,7 @@ void ExpectFinished(const GameRun& r, const SolutionCase& tc) {
 TEST(LevelSolutions, EachSolutionFinishesItsLevelStartedOnItsOwn) {
   for (const SolutionCase& tc : kSolutions) {
     SCOPED_TRACE(tc.scene);
-    GameRun r = Play("solution", Level(tc.scene) + " --seconds 90 --input " + Quote(Solution(tc.scene)));
+    GameRun r = Play("solution", Level(tc.scene) + " --seconds 150 --input " + Quote(Solution(tc.scene)));
     ExpectFinished(r, tc);
   }
 }
@@ -104,7 +104,7 @@ TEST(LevelSolutions, EachSolutionFinishesItsLevelEnteredFromTheWorldMap) {
     }
     std::string scriptFile = Tmp("route_script.txt");
     std::ofstream(scriptFile) << script.str();
-    GameRun r = Play("route", "--seconds 95 --input " + scriptFile + store);
+    GameRun r = Play("route", "--seconds 155 --input " + scriptFile + store);
     ExpectFinished(r, tc);
     EXPECT_EQ(r.dump["scene"], tc.scene);
   }
@@ -130,7 +130,7 @@ TEST(LevelsAlone, EachHeroAloneReachesTheFinishLine) {
   };
   for (const AloneCase& tc : cases) {
     SCOPED_TRACE(std::string(tc.scene) + ", " + tc.hero);
-    GameRun r = Play("alone", Level(tc.scene) + " --seconds 80 --input " + Quote(tc.script));
+    GameRun r = Play("alone", Level(tc.scene) + " --seconds 110 --input " + Quote(tc.script));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Status(r.dump), "GameFinish");
     const Json& roster = Roster(r.dump);
@@ -146,11 +146,11 @@ TEST(LevelsAlone, EachHeroAloneReachesTheFinishLine) {
 
 // ---- Level 1-3: the city's last level uses everything there is to pick up ------------------
 
-// Its solution takes every pickup, opens both crates (one by a shot, one by green's push), and
+// Its solution takes every pickup, opens the three crates (one by a shot, two by green's push), and
 // each power-up starts on the hero that runs through it; the magnet's coins are out of reach
 // without it, so their being taken shows the magnet pulled them.
-TEST(LevelOneThree, TheSolutionTakesEveryPickupAndOpensBothCrates) {
-  GameRun r = Play("l13", Level("Level 1-3") + " --seconds 90 --input " + Quote(Solution("Level 1-3")));
+TEST(LevelOneThree, TheSolutionTakesEveryPickupAndOpensEveryCrate) {
+  GameRun r = Play("l13", Level("Level 1-3") + " --seconds 150 --input " + Quote(Solution("Level 1-3")));
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(Status(r.dump), "GameFinish");
   for (const Json& o : r.dump["objects"]) {
@@ -158,7 +158,7 @@ TEST(LevelOneThree, TheSolutionTakesEveryPickupAndOpensBothCrates) {
     if (path.rfind("/Pickups/", 0) == 0) {
       EXPECT_FALSE(o["active"].get<bool>()) << path << " left in the level";
     }
-    if (path == "/Crates/Crate 1" || path == "/Crates/Crate 2") {
+    if (path == "/Crates/Crate 1" || path == "/Crates/Crate 2" || path == "/Crates/Crate 3") {
       const bool closed = Component(r.dump, path, "BoxCollider2D")["enabled"].get<bool>();
       EXPECT_FALSE(closed) << path << " not opened";
     }

@@ -69,7 +69,7 @@ TEST(CityRun, EveryLevelFromTheMenuThenCityTwoUnlocksWithoutPaying) {
     const double start = NthStatus(script.Run("start" + std::to_string(n), end + 5, ""), "Playing", n);
     ASSERT_GT(start, 0) << "the level never started";
     script.AddShifted(Solution(level), start - ownStart);
-    end = NthStatus(script.Run("end" + std::to_string(n), start + 90, ""), "GameFinish", n);
+    end = NthStatus(script.Run("end" + std::to_string(n), start + 150, ""), "GameFinish", n);
     ASSERT_GT(end, 0) << "the level was not finished";
   }
   script.Add(end + 2, "tap ad-close");

@@ -78,7 +78,7 @@ TEST(Progress, AFinishedLevelIsStoredAndTheNextRunsMapShowsIt) {
 // The city's last level opens the next city without paying for it.
 TEST(Progress, FinishingTheCitysLastLevelOpensCityTwoOnTheMap) {
   const std::string store = " --store " + Quote(FreshStore("city.sqlite"));
-  GameRun level = Play("last", "--scene 'Level 1-3' --seconds 90 --input " + Quote(Solution("Level 1-3")) + store);
+  GameRun level = Play("last", "--scene 'Level 1-3' --seconds 150 --input " + Quote(Solution("Level 1-3")) + store);
   ASSERT_EQ(level.status, 0) << level.err;
   ASSERT_EQ(Status(level.dump), "GameFinish");
   EXPECT_EQ(level.dump["store"].value("City_2", 0), 1);

@@ -100,9 +100,22 @@ flat(2, 4)               # 236-239
 pit(3)                   # 240-242
 flat(2, 4)               # 243-246
 half_dn(2)               # 247-248
-flat(1, 10)              # 249-258 the last star over the flat
-flat(1, 8)               # 259-266 the flag
-flat(1, WALL)            # 267-268 right wall
+flat(1, 8)               # 249-256 checkpoint 6; green takes over and walks into the crate
+flat(2, 5)               # 257-261 green's stair: one-tile steps, each with a run-up
+flat(3, 5)               # 262-266
+flat(4, 6)               # 267-272 the top; red takes over
+pit(4)                   # 273-276 chained pits on the height: red's glide
+flat(4, 4)               # 277-280
+pit(4)                   # 281-284
+flat(4, 4)               # 285-288
+pit(4)                   # 289-292
+flat(4, 4)               # 293-296
+dn(4, 3)                 # 297-299 down to the last flat
+flat(1, 10)              # 300-309 a breather before the last flat
+LAST = len(cols)
+flat(1, 10)              # 310-319 the last star over the flat
+flat(1, 8)               # 320-327 the flag
+flat(1, WALL)            # 328-329 right wall
 W = len(cols)
 
 grid = [[" "] * W for _ in range(ROWS)]
@@ -243,8 +256,8 @@ def checkpoints():
     return {"name": "CheckPoints", "children": ch}
 
 
-CHECKPOINTS = [40, 78, 110, 151, 220]
-FLAG = 263
+CHECKPOINTS = [40, 78, 110, 151, 220, 251]
+FLAG = LAST + 14
 
 KIND = {
     "Gold": ("items_gold.json", "ItemsGold", "_goldPluss", 5),
@@ -303,14 +316,23 @@ on(187, "Gold"); on(188, "Gold")
 item("Gold", 198.5, 3.1); item("Gold", 207.5, 3.1); item("Gold", 216.5, 3.1)  # on the leaps
 on(228, "Hp"); on(229, "Gold"); on(230, "Gold")
 on(237, "Gold"); item("Gold", 243.7, 3.8)
-on(252, "Gold"); on(253, "Gold")
-item("Star", 255.5, 3.2)                       # the last star, one jump above the flat
+on(259, "Gold"); on(260, "Gold")              # green's stair
+on(264, "Gold"); on(265, "Gold")
+on(269, "Gold"); on(270, "Gold")
+for x in (274.5, 282.5, 290.5):                # over the chained pits, on the glides' arcs
+    item("Gold", x, 5.5)
+    item("Gold", x + 1, 5.9)
+on(301, "Gold"); on(305, "Gold"); on(306, "Gold")
+on(LAST + 3, "Gold"); on(LAST + 4, "Gold")
+item("Star", LAST + 6.5, 3.2)                  # the last star, one jump above the flat
 
 containers = [
     {"name": "Crate 1", "prefab": "prefabs/trap_contain_items.json", "position": pos(13.5, 0.5),
      "children": [{"name": "PointItemsAppear", "position": [0, 0.7]}]},
     {"name": "Crate 2", "prefab": "prefabs/trap_contain_items.json", "position": pos(100.5, 1.5),
      "components": [{"type": "TrapContainItems", "_itemsContain": {"template": "prefabs/items_bullet.json"}}],
+     "children": [{"name": "PointItemsAppear", "position": [0, 0.7]}]},
+    {"name": "Crate 3", "prefab": "prefabs/trap_contain_items.json", "position": pos(254.5, 1.5),
      "children": [{"name": "PointItemsAppear", "position": [0, 0.7]}]},
 ]
 pillar = {"name": "Pillar 1", "prefab": "prefabs/pillar_healing.json", "position": pos(82.5, 2.0)}
