@@ -73,6 +73,12 @@ TEST(Progress, AFinishedLevelIsStoredAndTheNextRunsMapShowsIt) {
   ASSERT_TRUE(Shown(map.dump, kBoard1));
   ExpectLevelButton(map.dump, "Level 1-1", stars);
   ExpectLevelButton(map.dump, "Level 1-2", 0);
+  // The solution takes every star and coin; both come back with the next start.
+  EXPECT_EQ(stars, 3);
+  ASSERT_TRUE(saved.contains("gold"));
+  EXPECT_GT(saved["gold"].get<int>(), 0);
+  EXPECT_EQ(map.dump["store"]["gold"], saved["gold"]);
+  EXPECT_EQ(Text(map.dump, kGoldLabel), std::to_string(saved["gold"].get<int>()));
 }
 
 // The city's last level opens the next city without paying for it.
