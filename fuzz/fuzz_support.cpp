@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,9 +20,6 @@ namespace fuzz {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kMaxDepth = 200;
-constexpr double kMaxMagnitude = 1e7;
 
 // The real assets, each top-level entry linked, plus a folder "fuzz/" for the input. Made once
 // per process, removed at exit.
@@ -71,41 +66,7 @@ bool Quiet() {
 
 }  // namespace
 
-bool WithinPendingLimits(const uint8_t* data, size_t size) {
-  static const bool all = std::getenv("HEROTRIO_FUZZ_ALL") != nullptr;
-  if (all) return true;
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < size; ++i) {
-    const char c = static_cast<char>(data[i]);
-    if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxDepth) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    } else if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
-      // A number token: its magnitude, however JSON or a looser reader would take it.
-      size_t end = i;
-      while (end < size && std::string_view("0123456789+-.eE").find(static_cast<char>(data[end])) != std::string_view::npos) ++end;
-      const std::string token(reinterpret_cast<const char*>(data + i), end - i);
-      const double v = std::strtod(token.c_str(), nullptr);
-      if (!(std::fabs(v) <= kMaxMagnitude)) return false;
-      // Digits past a double's precision stand for a huge whole number too.
-      if (token.size() > 24) return false;
-      i = end - 1;
-    }
-  }
-  return true;
-}
-
 int LoadAndPlay(const uint8_t* data, size_t size, const std::string& sceneJson) {
-  if (!WithinPendingLimits(data, size)) return -1;
   Quiet();
   AssetsOverlay& overlay = Overlay();
   const fs::path input = overlay.root() / "fuzz" / "input.json";

@@ -9,17 +9,10 @@
 
 namespace fuzz {
 
-// False for inputs past limits the loader does not check yet: nesting deeper than a few
-// hundred levels (the builder recurses per level and overflows the stack) and numbers far out
-// of any field's range (Box2D asserts, float-to-int conversions overflow). Those are rejected
-// at load on a branch still to land; until then the harnesses skip them so that a run reports
-// only new faults. HEROTRIO_FUZZ_ALL=1 in the environment turns this off.
-bool WithinPendingLimits(const uint8_t* data, size_t size);
-
 // Writes the input as fuzz/input.json under a private assets folder (a copy of the real one
 // made of links), loads the scene `sceneJson` from it (empty: the input itself is the scene),
 // then plays a few frames. Load errors are the expected outcome for most inputs and are
-// dropped. Returns what LLVMFuzzerTestOneInput returns: -1 for inputs WithinPendingLimits skips.
+// dropped. Returns what LLVMFuzzerTestOneInput returns.
 int LoadAndPlay(const uint8_t* data, size_t size, const std::string& sceneJson);
 
 }  // namespace fuzz
