@@ -1,6 +1,7 @@
 #include "items/hero_effect_items_magnet.h"
 
 #include "core/game_playing.h"
+#include "items/items_base.h"
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
 #include "platform/physics/circle_collider_2d.h"
@@ -9,14 +10,7 @@ HT_DEFINE_COMPONENT(HeroEffectItemsMagnet)
 
 namespace {
 
-// The pickups' base class. Found by name, since the pickups are not this area's to know: a
-// level without pickups simply has nothing to pull.
-constexpr const char* kPickupClass = "ItemsBase";
-
-bool IsPickup(const engine::GameObject& obj) {
-  const engine::TypeInfo* pickup = obj.world().types().Find(kPickupClass);
-  return pickup && obj.GetComponent(*pickup);
-}
+bool IsPickup(const engine::GameObject& obj) { return obj.GetComponent<ItemsBase>() != nullptr; }
 
 }  // namespace
 

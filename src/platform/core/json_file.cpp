@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "platform/core/assets.h"
@@ -156,13 +158,19 @@ Json ParseLevelJson(const std::string& text, const std::string& file) {
 Json ReadLevelJson(const Assets& assets, const std::string& file) {
   std::string problem = assets.Check(file);
   if (!problem.empty()) throw LoadError(file, "", problem);
+  return ReadLevelJsonFile(assets.Resolve(file), file);
+}
+
+Json ReadLevelJsonFile(const std::filesystem::path& path, const std::string& label) {
   std::error_code ec;
-  const auto size = std::filesystem::file_size(assets.Resolve(file), ec);
-  if (ec) throw LoadError(file, "", "cannot read the file");
-  if (size > load_limits::kMaxFileBytes) throw LoadError(file, "", TooBig());
-  std::optional<std::string> text = assets.ReadText(file);
-  if (!text) throw LoadError(file, "", "cannot read the file");
-  return ParseLevelJson(*text, file);
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) throw LoadError(label, "", "cannot read the file");
+  if (size > load_limits::kMaxFileBytes) throw LoadError(label, "", TooBig());
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw LoadError(label, "", "cannot read the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseLevelJson(text.str(), label);
 }
 
 }  // namespace engine

@@ -1,8 +1,6 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/codec.h"
 #include "platform/core/json_file.h"
@@ -482,11 +480,7 @@ Scene& World::LoadSceneFileNow(const std::string& file, const std::string& nameO
 }
 
 Scene& World::LoadScenePathNow(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw LoadError(path.string(), "", "cannot read the file");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  std::shared_ptr<Json> data = ParseJson(ss.str(), path.string());
+  auto data = std::make_shared<Json>(ReadLevelJsonFile(path, path.string()));
   std::string name = data->is_object() && data->contains("scene") && (*data)["scene"].is_string()
                          ? (*data)["scene"].get<std::string>()
                          : path.stem().string();
