@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when an #include in src/ goes the wrong way: the engine (src/platform/) never sees the
 # game, and a game folder sees only itself, the folders below it and the engine. The game's
-# layers, lowest first, as src/CMakeLists.txt builds them (enemies and bosses once they exist);
+# layers, lowest first, as src/CMakeLists.txt builds them;
 # src/app/ sits on top and may include anything.
 #   tools/check_layers.sh [ROOT]   ROOT: the tree to check (default: this checkout)
 set -euo pipefail

@@ -8,7 +8,9 @@
 #include <limits>
 #include <vector>
 
+#include "bosses/register_boss_types.h"
 #include "core/register_core_types.h"
+#include "enemies/register_enemy_types.h"
 #include "heroes/register_hero_types.h"
 #include "items/register_item_types.h"
 #include "level/register_level_types.h"
@@ -125,6 +127,8 @@ void RegisterAllTypes(engine::World& world) {
   RegisterItemTypes(types);
   RegisterHeroTypes(types);
   RegisterLevelTypes(types);
+  RegisterEnemyTypes(types);
+  RegisterBossTypes(types);
   RegisterUiLevelTypes(types);
   RegisterMenuTypes(types);
   RegisterServiceTypes(types);

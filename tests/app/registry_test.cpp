@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/game_setup.h"
+#include "bosses/register_boss_types.h"
 #include "core/register_core_types.h"
+#include "enemies/register_enemy_types.h"
 #include "heroes/register_hero_types.h"
 #include "items/register_item_types.h"
 #include "level/register_level_types.h"
@@ -82,6 +84,8 @@ TEST(TypeRegistration, EachGameFolderRegistersExactlyItsOwnClasses) {
       {"items", {RegisterItemTypes}},
       {"heroes", {RegisterHeroTypes}},
       {"level", {RegisterLevelTypes}},
+      {"enemies", {RegisterEnemyTypes}},
+      {"bosses", {RegisterBossTypes}},
       {"ui", {RegisterUiLevelTypes, RegisterMenuTypes}},
   };
   const auto& tree = ComponentsInTree();

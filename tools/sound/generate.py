@@ -472,9 +472,22 @@ def write_manifest():
         f.write("\n".join(lines) + "\n")
 
 
+def extra_effects():
+    # Each family of objects keeps its sounds in a module of its own, tools/sound/sounds_*.py,
+    # with sounds(kit): kit is this module (sfx, arpeggio, freq, midi...).
+    import glob
+    import importlib
+    import sys
+    here = os.path.dirname(os.path.abspath(__file__))
+    sys.path.insert(0, here)
+    for path in sorted(glob.glob(os.path.join(here, "sounds_*.py"))):
+        importlib.import_module(os.path.splitext(os.path.basename(path))[0]).sounds(sys.modules[__name__])
+
+
 def main():
     effects()
     pickup_effects()
+    extra_effects()
     music()
     write_manifest()
     print(f"{len(MANIFEST)} sounds written to {OUT}")

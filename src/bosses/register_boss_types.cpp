@@ -1,0 +1,5 @@
+#include "bosses/register_boss_types.h"
+
+#include "platform/core/type_info.h"
+
+void RegisterBossTypes(engine::TypeRegistry&) {}
