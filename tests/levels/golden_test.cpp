@@ -24,7 +24,7 @@ using namespace gametest;
 
 const std::string kGoldenFile = std::string(HEROTRIO_TEST_DATA) + "/golden.txt";
 // As long as the solution runs of level_test.cpp: every solution finishes well within it.
-constexpr double kSeconds = 150;
+constexpr double kSeconds = 240;  // the longest level with room to spare
 // The seed a level gets when its line is first written; a line keeps its seed afterwards.
 constexpr uint64_t kNewLevelSeed = 9;
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,16 +30,50 @@ double Y(const Json& dump, const std::string& path) { return Object(dump, path)[
 // ---- solutions --------------------------------------------------------------------------
 
 struct SolutionCase {
-  const char* scene;
-  const char* unlockKey;  // what finishing it unlocks
+  std::string scene;
+  int city;
+  std::vector<std::string> earlier;  // the levels of its city before it
+  std::string unlockKey;             // what finishing it unlocks: the city's next level, or the next city
   int unlockValue;
 };
 
-const SolutionCase kSolutions[] = {
-    {"Level 1-1", "Level 1-2", 0},
-    {"Level 1-2", "Level 1-3", 0},
-    {"Level 1-3", "City_2", 1},
-};
+// Every "Level C-L" of the project that ships a solution. A city's levels are its scenes in
+// the order of L, as the world map's boards list them; the last one opens the next city.
+std::vector<SolutionCase> Solutions() {
+  static const std::regex name(R"(Level (\d+)-(\d+))");
+  const Json project = Json::parse(Slurp(std::string(HEROTRIO_ASSETS) + "/project.json"));
+  std::map<int, std::map<int, std::string>> cities;
+  for (const auto& [scene, file] : project["scenes"].items()) {
+    std::smatch m;
+    if (std::regex_match(scene, m, name)) cities[std::stoi(m[1])][std::stoi(m[2])] = scene;
+  }
+  std::vector<SolutionCase> out;
+  for (const auto& [city, levels] : cities) {
+    std::vector<std::string> earlier;
+    for (auto it = levels.begin(); it != levels.end(); ++it) {
+      auto next = std::next(it);
+      SolutionCase tc{it->second, city, earlier, "", 0};
+      if (next != levels.end()) {
+        tc.unlockKey = next->second;
+      } else {
+        tc.unlockKey = "City_" + std::to_string(city + 1);
+        tc.unlockValue = 1;
+      }
+      if (std::filesystem::exists(Solution(tc.scene))) out.push_back(tc);
+      earlier.push_back(it->second);
+    }
+  }
+  return out;
+}
+
+// The store of a player who bought the level's city and finished the levels before it: a
+// level's key in the store is what unlocks it (its value is its stars).
+std::string StoreFor(const SolutionCase& tc) {
+  std::string store;
+  if (tc.city > 1) store += " --store-set City_" + std::to_string(tc.city) + "=1";
+  for (const std::string& level : tc.earlier) store += " --store-set " + Quote(level + "=0");
+  return store + " --store-set " + Quote(tc.scene + "=0");
+}
 
 void ExpectFinished(const GameRun& r, const SolutionCase& tc) {
   ASSERT_EQ(r.status, 0) << r.err;
@@ -50,9 +87,12 @@ void ExpectFinished(const GameRun& r, const SolutionCase& tc) {
 }
 
 TEST(LevelSolutions, EachSolutionFinishesItsLevelStartedOnItsOwn) {
-  for (const SolutionCase& tc : kSolutions) {
+  const std::vector<SolutionCase> solutions = Solutions();
+  ASSERT_FALSE(solutions.empty());
+  for (const SolutionCase& tc : solutions) {
     SCOPED_TRACE(tc.scene);
-    GameRun r = Play("solution", Level(tc.scene) + " --seconds 150 --input " + Quote(Solution(tc.scene)));
+    std::string store = tc.city > 1 ? " --store-set City_" + std::to_string(tc.city) + "=1" : "";
+    GameRun r = Play("solution", Level(tc.scene) + " --seconds 240 --input " + Quote(Solution(tc.scene)) + store);
     ExpectFinished(r, tc);
   }
 }
@@ -80,13 +120,13 @@ TEST(LevelSolutions, EachSolutionFinishesItsLevelEnteredFromTheWorldMap) {
   GameRun direct = Play("direct", Level("Level 1-1") + " --seconds 1.5");
   double directStart = direct.StatusTime("Playing");
   ASSERT_GT(directStart, 0);
-  for (const SolutionCase& tc : kSolutions) {
+  for (const SolutionCase& tc : Solutions()) {
     SCOPED_TRACE(tc.scene);
-    std::string menu = "0.5 tap play\n1.5 tap city-1\n2.5 tap level-" + std::string(tc.scene) + "\n";
+    std::string menu = "0.5 tap play\n1.5 tap city-" + std::to_string(tc.city) + "\n2.5 tap level-" + tc.scene + "\n";
     std::string menuFile = Tmp("menu_script.txt");
     std::ofstream(menuFile) << menu;
-    // Levels 1-2 and 1-3 are locked on a fresh store: unlock them as finishing the one before would.
-    std::string store = std::string(" --store-set 'Level 1-1=0' --store-set 'Level 1-2=0' --store-set 'Level 1-3=0'");
+    // Later levels are locked on a fresh store: unlock them as finishing the ones before would.
+    std::string store = StoreFor(tc);
     GameRun entry = Play("entry", "--seconds 6 --input " + menuFile + store);
     double levelStart = entry.StatusTime("Playing");
     ASSERT_GT(levelStart, 0) << "the level never started from the world map";
@@ -104,7 +144,7 @@ TEST(LevelSolutions, EachSolutionFinishesItsLevelEnteredFromTheWorldMap) {
     }
     std::string scriptFile = Tmp("route_script.txt");
     std::ofstream(scriptFile) << script.str();
-    GameRun r = Play("route", "--seconds 155 --input " + scriptFile + store);
+    GameRun r = Play("route", "--seconds 245 --input " + scriptFile + store);
     ExpectFinished(r, tc);
     EXPECT_EQ(r.dump["scene"], tc.scene);
   }
