@@ -14,10 +14,13 @@
 #include "core/game_manager.h"
 #include "heroes/character_hero_red.h"
 #include "heroes/character_stype_base.h"
+#include "level/object_move_path.h"
+#include "level/trap_big_circle.h"
 #include "level/trap_bouncing.h"
 #include "level/trap_capacitor.h"
 #include "level/trap_die.h"
 #include "level/trap_fire.h"
+#include "level/trap_saw.h"
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator.h"
 #include "platform/core/codec.h"
@@ -160,6 +163,14 @@ const TrapCase kTraps[] = {
                      R"("_damage": 15, "_timeWaitAttack": 0, "_timeAttack": 100, "_isActi": true)", l);
      },
      Source::Trap, {0, 0}, 15, false, 0},
+    {"saw, dormant or not",
+     [](const std::string& l) { return Placed("trap_saw.json", "TrapSaw", R"("_damage": 25)", l); }, Source::Trap,
+     {0, 0}, 25, false, 0},
+    {"big circle",
+     [](const std::string& l) {
+       return Placed("trap_big_circle.json", "TrapBigCircle", R"("_damageCollision": 40)", l);
+     },
+     Source::Trap, {0, 0}, 40, false, 0},
 };
 
 TEST_F(TrapTest, EachTrapHitsAHeroWithItsSourceKnockAndDamage) {
@@ -338,6 +349,71 @@ TEST_F(TrapTest, TheCapacitorsClockStandsStillOutsidePlay) {
   EXPECT_FALSE(capacitor.isAttack());
   Frames(5);
   EXPECT_TRUE(capacitor.isAttack());
+}
+
+// ---- saw and big circle -------------------------------------------------------------------
+
+// Two waypoints two units apart, flown at 2 units a second without pauses.
+constexpr const char* kTwoPoints = R"("_listPointMoveEditor": [
+    {"localTarget": [0, 0], "actionMove": "Fly", "speedMove": 2, "timeWait": 0},
+    {"localTarget": [2, 0], "actionMove": "Fly", "speedMove": 2, "timeWait": 0}])";
+
+TEST_F(TrapTest, TheSawRunsItsPathOnlyOnceSwitchedOnAndDuringPlay) {
+  engine::GameObject& obj =
+      Spawn(R"({"name": "Saw", "prefab": "prefabs/trap_saw.json", "components": [{"type": "ObjectMovePath", )" +
+                std::string(kTwoPoints) + "}]}",
+            {5, 0});
+  auto& saw = *obj.GetComponent<TrapSaw>();
+  Run(1);
+  EXPECT_FLOAT_EQ(obj.transform().position().x, 5) << "dormant";
+  saw.ActiObject();
+  Run(0.5f);
+  const float moving = obj.transform().position().x;
+  EXPECT_GT(moving, 5.5f);
+  GameManager::ChangeStatusGame(Enum::GameStatus::Pause);
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(obj.transform().position().x, moving) << "no step outside play";
+  GameManager::ChangeStatusGame(Enum::GameStatus::Playing);
+  Run(2);
+  EXPECT_LT(obj.transform().position().x, 7) << "back and forth";
+}
+
+TEST_F(TrapTest, TheBigCircleSpinsAlwaysRollsWhenOnAndIsGoneAtTheEndOfAOneWayPath) {
+  engine::GameObject& obj = Spawn(
+      R"({"name": "Circle", "prefab": "prefabs/trap_big_circle.json", "components": [
+          {"type": "TrapBigCircle", "_speedRotation": -90}, {"type": "ObjectMovePath", "_stypeMove": "Once", )" +
+          std::string(kTwoPoints) + "}]}",
+      {5, 0});
+  auto& circle = *obj.GetComponent<TrapBigCircle>();
+  engine::GameObject& wheel = *obj.children().front();
+  Run(1);
+  EXPECT_FLOAT_EQ(obj.transform().position().x, 5) << "dormant";
+  EXPECT_NEAR(wheel.transform().localRotation(), -90, 0.01) << "its wheel turns all the same";
+  EXPECT_FLOAT_EQ(obj.transform().localRotation(), 0) << "only the wheel";
+  GameManager::ChangeStatusGame(Enum::GameStatus::Pause);
+  Run(1);
+  EXPECT_NEAR(wheel.transform().localRotation(), -90, 0.01) << "not outside play";
+  GameManager::ChangeStatusGame(Enum::GameStatus::Playing);
+
+  circle.ActiObject();
+  Run(0.5f);
+  EXPECT_GT(obj.transform().position().x, 5.5f);
+  EXPECT_TRUE(obj.activeSelf());
+  Run(1);
+  EXPECT_FALSE(obj.activeSelf()) << "the path's end event took it away";
+  EXPECT_NEAR(obj.transform().position().x, 7, 1e-4);
+}
+
+TEST_F(TrapTest, TheBigCircleHitsOncePerCollision) {
+  engine::GameObject& circle =
+      Spawn(Placed("trap_big_circle.json", "TrapBigCircle", R"("_damageCollision": 40)"), {0, 0});
+  Enter(*heroObject, {1.2f, 0});
+  Frames(30);
+  EXPECT_EQ(hero->hits.size(), 1u);
+  Leave(*heroObject);
+  Enter(*heroObject, {1.2f, 0});
+  EXPECT_EQ(hero->hits.size(), 2u);
+  EXPECT_TRUE(circle.activeSelf());
 }
 
 // ---- bounce pad ---------------------------------------------------------------------------
