@@ -79,8 +79,9 @@ def capacitor_on(i):
     capacitor_pole(svg, 116, True)
     for j, (y, amp) in enumerate(((28, 10), (70, 14), (112, 12))):
         d = bolt_path(30, 110, y + (4 if i else -4) * (j - 1), amp, i * 3 + j)
-        svg.path(d, None, "visor", 9, opacity=0.35, cap="round")
-        svg.path(d, None, "white", 3.5, cap="round")
+        svg.path(d, None, "visor_dark", 10, opacity=0.45, cap="round")
+        svg.path(d, None, "visor", 5, cap="round")
+        svg.path(d, None, "white", 2, cap="round")
     for x, y in ((24, 28), (116, 28)):
         svg.circle(x, y, 20, svg.rad([(0, "white", 0.8), (1, "visor", 0)]))
     save(svg, f"trap_capacitor_on_{i}.svg", f"capacitor discharging, arcs between the poles, frame {i} of 2")
