@@ -1,5 +1,5 @@
 #pragma once
-// Makes the level furniture (the kill zone so far) known to level data.
+// Makes the level furniture (kill zones, water, fire and the other traps) known to level data.
 
 namespace engine {
 class TypeRegistry;

@@ -9,10 +9,17 @@ HT_DEFINE_COMPONENT(TrapDie)
 
 void TrapDie::Describe(engine::TypeBuilder<TrapDie>&) {}
 
+bool HurtHero(engine::GameObject* other, engine::GameObject& trap, Enum::SourceDamage source, engine::Vec2 velocity,
+              float damage, bool isTimer) {
+  if (!PlayerManager::CheckObjectPlayer(other)) return false;
+  if (ITakeDamage* hero = other->GetComponent<ITakeDamage>()) hero->TakeDamage(source, &trap, velocity, damage, isTimer);
+  return true;
+}
+
 void TrapDie::OnCollisionEnter2D(const engine::Collision2D& collision) {
-  engine::GameObject* other = collision.gameObject;
-  if (!PlayerManager::CheckObjectPlayer(other)) return;
-  if (ITakeDamage* hero = other->GetComponent<ITakeDamage>()) {
-    hero->TakeDamage(Enum::SourceDamage::SuperTrap, &gameObject(), engine::Vec2{0, 0}, kDamage, false);
-  }
+  HurtHero(collision.gameObject, gameObject(), Enum::SourceDamage::SuperTrap, engine::Vec2{0, 0}, kDamage, false);
+}
+
+void TrapDie::OnCollisionStay2D(const engine::Collision2D& collision) {
+  HurtHero(collision.gameObject, gameObject(), Enum::SourceDamage::SuperTrap, engine::Vec2{0, 0}, kDamage, false);
 }
