@@ -9,6 +9,7 @@
 #include "platform/core/object_template.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
 
 namespace reach_test {
 
@@ -36,6 +37,8 @@ ReachHero& ReachTest::Hero(engine::Vec2 at, engine::Vec2 size) {
   engine::GameObject& o = Object("Hero", at);
   o.SetTag("Hero Red");
   o.SetLayer(Layer("Player"));
+  // Kinematic, so that moving it starts trigger contacts with still zones.
+  o.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
   o.AddComponent<engine::BoxCollider2D>()->SetSize(size);
   auto* h = o.AddComponent<ReachHero>();
   h->clock = &step;
