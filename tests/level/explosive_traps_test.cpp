@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/game_manager.h"
@@ -10,6 +11,8 @@
 #include "level/trap_boom_timer.h"
 #include "level/trap_road_rock.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
+#include "platform/core/world.h"
 #include "platform/physics/collider_2d.h"
 #include "reach_fixture.h"
 
@@ -228,6 +231,50 @@ TEST_F(ExplosiveTest, BrokenRockHidesAtTheEndOfItsClipAndAResetShowsItWithoutIts
   r->ResetObject();
   EXPECT_TRUE(rock.activeSelf());
   EXPECT_TRUE(Spent(rock));
+}
+
+}  // namespace
+}  // namespace reach_test
+
+namespace reach_test {
+namespace {
+
+class TemplateTest : public ReachTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TemplateTest, LoadsWithItsClipsBoundToTheTrap) {
+  const std::string file = GetParam();
+  engine::GameObject* o = world->Instantiate(engine::ObjectTemplate::FromFile(file, world->TemplateData(file)));
+  ASSERT_NE(o, nullptr) << file;
+  Steps(30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefabs, TemplateTest,
+                         ::testing::Values("prefabs/trap_laze.json", "prefabs/trap_laze_rotation.json",
+                                           "prefabs/trap_giant_hand.json", "prefabs/pool_trap_fire_fly.json",
+                                           "prefabs/trap_fire_fly.json", "prefabs/trap_boom.json",
+                                           "prefabs/trap_boom_timer.json", "prefabs/trap_road_rock.json",
+                                           "prefabs/trap_super_rock.json"));
+
+}  // namespace
+}  // namespace reach_test
+
+namespace reach_test {
+namespace {
+
+TEST_F(ReachTest, ShippedBombHidesAtTheEndOfItsBlastClipAndTheRockAtTheEndOfItsBreak) {
+  engine::GameObject* bomb = world->Instantiate(
+      engine::ObjectTemplate::FromFile("prefabs/trap_boom.json", world->TemplateData("prefabs/trap_boom.json")));
+  engine::GameObject* rock = world->Instantiate(
+      engine::ObjectTemplate::FromFile("prefabs/trap_road_rock.json", world->TemplateData("prefabs/trap_road_rock.json")));
+  rock->transform().SetPosition({1, 0});
+  Steps(2);
+  bomb->GetComponent<TrapBoom>()->ActiObject();
+  Steps(10);
+  EXPECT_TRUE(bomb->activeSelf()) << "still blowing up";
+  EXPECT_TRUE(rock->activeSelf()) << "still breaking";
+  Steps(30);
+  EXPECT_FALSE(bomb->activeSelf());
+  EXPECT_FALSE(rock->activeSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/anim/animation_system.h"
 #include "platform/core/codec.h"
 #include "platform/core/game_object.h"
 #include "platform/core/json.h"
@@ -19,6 +20,7 @@ HT_DEFINE_COMPONENT(ReachHero)
 void ReachHero::Describe(engine::TypeBuilder<ReachHero>&) {}
 
 ReachTest::ReachTest() {
+  world->AddSystem(std::make_unique<engine::AnimationSystem>());
   world->types().Add<ReachTarget>();
   world->types().Add<ReachHero>();
   world->onEventFired = [this](const engine::Component& c, const std::string& field) {

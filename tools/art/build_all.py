@@ -14,6 +14,7 @@ import items
 import power_ups
 import shop
 import svgkit
+import traps_reach
 import ui
 import world
 
@@ -52,6 +53,7 @@ def main():
     effects.main()
     power_ups.main()
     shop.main()
+    traps_reach.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
