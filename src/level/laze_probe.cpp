@@ -20,8 +20,8 @@ LazeProbeResult LazeProbe(const engine::PhysicsSystem& physics, engine::Vec2 pos
 #include "platform/core/transform.h"
 #include "platform/render/sprite_renderer.h"
 
-void LazeRedraw(const engine::Transform& root, float maxLength, float length, float& lengthLate,
-                float& lengthCurrent, engine::SpriteRenderer* sprite, engine::GameObject* lateGlow) {
+void LazeRedraw(const engine::Transform& root, float maxLength, float length, float& lengthLate, float& lengthCurrent,
+                engine::SpriteRenderer* sprite, engine::GameObject* lateGlow) {
   lengthLate = length;
   if (lengthCurrent == length) return;
   if (lateGlow) {

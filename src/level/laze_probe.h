@@ -30,5 +30,5 @@ class Transform;
 // Redraws a beam `length` long from `root` along its up axis: the sprite's height becomes the
 // length, and the end glow shows where the beam is stopped short of `maxLength`. Skips the
 // work when the drawn length has not changed.
-void LazeRedraw(const engine::Transform& root, float maxLength, float length, float& lengthLate,
-                float& lengthCurrent, engine::SpriteRenderer* sprite, engine::GameObject* lateGlow);
+void LazeRedraw(const engine::Transform& root, float maxLength, float length, float& lengthLate, float& lengthCurrent,
+                engine::SpriteRenderer* sprite, engine::GameObject* lateGlow);

@@ -74,7 +74,8 @@ void TrapLazeRotation::FixedUpdate() {
 void TrapLazeRotation::MathLaze() {
   if (!_physics) return;
   const engine::Transform& t = transform();
-  LazeProbeResult r = LazeProbe(*_physics, t.position(), t.right(), t.up(), _widthLaze, _heightMaxLaze, _layerCollision);
+  LazeProbeResult r =
+      LazeProbe(*_physics, t.position(), t.right(), t.up(), _widthLaze, _heightMaxLaze, _layerCollision);
   _hit = r.hit;
   _localOrigin = r.origin;
   ChangeLaze(r.length);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "core/game_manager.h"
@@ -84,6 +85,10 @@ struct HitCase {
   bool playing;
   bool sets;
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) {
+  *os << c.type << " by " << static_cast<int>(c.source) << (c.playing ? " in play" : " in pause");
+}
 
 class BombHitTest : public ReachTest, public ::testing::WithParamInterface<HitCase> {};
 
@@ -185,6 +190,10 @@ struct RockCase {
   bool breaks;
 };
 
+void PrintTo(const RockCase& c, std::ostream* os) {
+  *os << c.type << " by " << static_cast<int>(c.source) << (c.playing ? " in play" : " in pause");
+}
+
 class RockTest : public ReachTest, public ::testing::WithParamInterface<RockCase> {};
 
 TEST_P(RockTest, BreaksOnlyForItsHits) {
@@ -264,8 +273,8 @@ namespace {
 TEST_F(ReachTest, ShippedBombHidesAtTheEndOfItsBlastClipAndTheRockAtTheEndOfItsBreak) {
   engine::GameObject* bomb = world->Instantiate(
       engine::ObjectTemplate::FromFile("prefabs/trap_boom.json", world->TemplateData("prefabs/trap_boom.json")));
-  engine::GameObject* rock = world->Instantiate(
-      engine::ObjectTemplate::FromFile("prefabs/trap_road_rock.json", world->TemplateData("prefabs/trap_road_rock.json")));
+  engine::GameObject* rock = world->Instantiate(engine::ObjectTemplate::FromFile(
+      "prefabs/trap_road_rock.json", world->TemplateData("prefabs/trap_road_rock.json")));
   rock->transform().SetPosition({1, 0});
   Steps(2);
   bomb->GetComponent<TrapBoom>()->ActiObject();

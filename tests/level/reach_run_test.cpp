@@ -17,8 +17,8 @@ using namespace gametest;
 std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
 
 std::string Args(const std::string& scene, double seconds, const std::string& extra = "") {
-  return "--scene-file " + Quote(Data(scene + ".json")) + " --input " + Quote(Data(scene + ".txt")) +
-         " --seconds " + Fixed(seconds) + " " + extra;
+  return "--scene-file " + Quote(Data(scene + ".json")) + " --input " + Quote(Data(scene + ".txt")) + " --seconds " +
+         Fixed(seconds) + " " + extra;
 }
 
 float HeroHp(const Json& dump) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct BeamCase {
   float length;
 };
 
+void PrintTo(const BeamCase& c, std::ostream* os) { *os << c.what; }
+
 class BeamTest : public ReachTest, public ::testing::WithParamInterface<BeamCase> {};
 
 TEST_P(BeamTest, StopsAtTheFirstObstacleOfItsFirstRayThenOfItsSecond) {
@@ -68,15 +71,15 @@ TEST_P(BeamTest, StopsAtTheFirstObstacleOfItsFirstRayThenOfItsSecond) {
 
 INSTANTIATE_TEST_SUITE_P(
     Distances, BeamTest,
-    ::testing::Values(BeamCase{"nothing in the way", 0, {}, "Ground", 5},
-                      BeamCase{"straight up, a block 2 away", 0, {{0, 2}, {-0.1f, 2}}, "Ground", 2},
-                      BeamCase{"pointing left, a block 3.5 away", 90, {{0.1f, 3.5f}}, "Ground", 3.5f},
-                      BeamCase{"pointing down-left, a block 1.25 away", 135, {{0.1f, 1.25f}}, "Ground", 1.25f},
-                      BeamCase{"only the second ray's edge is blocked", 30, {{-0.12f, 4}}, "Ground", 4},
-                      BeamCase{"the first ray wins though the second is blocked nearer", 0,
-                               {{0.12f, 3}, {-0.12f, 1}}, "Ground", 3},
-                      BeamCase{"a block beyond the beam's reach", 0, {{0, 5.5f}}, "Ground", 5},
-                      BeamCase{"a block on a layer the beam ignores", 0, {{0, 2}}, "Box", 5}));
+    ::testing::Values(
+        BeamCase{"nothing in the way", 0, {}, "Ground", 5},
+        BeamCase{"straight up, a block 2 away", 0, {{0, 2}, {-0.1f, 2}}, "Ground", 2},
+        BeamCase{"pointing left, a block 3.5 away", 90, {{0.1f, 3.5f}}, "Ground", 3.5f},
+        BeamCase{"pointing down-left, a block 1.25 away", 135, {{0.1f, 1.25f}}, "Ground", 1.25f},
+        BeamCase{"only the second ray's edge is blocked", 30, {{-0.12f, 4}}, "Ground", 4},
+        BeamCase{"the first ray wins though the second is blocked nearer", 0, {{0.12f, 3}, {-0.12f, 1}}, "Ground", 3},
+        BeamCase{"a block beyond the beam's reach", 0, {{0, 5.5f}}, "Ground", 5},
+        BeamCase{"a block on a layer the beam ignores", 0, {{0, 2}}, "Box", 5}));
 
 TEST_F(ReachTest, BeamFollowsAnObstacleThatComesAndGoes) {
   engine::GameObject& laze = Make(Beam("TrapLaze", 0));
@@ -127,13 +130,15 @@ struct SweepCase {
   int stepsPerSweep;
 };
 
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.what; }
+
 class SweepTest : public ReachTest, public ::testing::WithParamInterface<SweepCase> {};
 
 TEST_P(SweepTest, TurnsBetweenItsEndsAndReversesAtEach) {
   const SweepCase& c = GetParam();
-  engine::GameObject& laze = Make(Beam("TrapLazeRotation", c.start,
-                                       R"(, "_angleLaze": )" + std::to_string(c.sweep) +
-                                           R"(, "_speedAngleLaze": )" + std::to_string(c.speed)));
+  engine::GameObject& laze = Make(
+      Beam("TrapLazeRotation", c.start,
+           R"(, "_angleLaze": )" + std::to_string(c.sweep) + R"(, "_speedAngleLaze": )" + std::to_string(c.speed)));
   auto* trap = laze.GetComponent<TrapLazeRotation>();
   std::vector<int> reversals;
   float lowest = 1000, highest = -1000;
@@ -153,12 +158,12 @@ TEST_P(SweepTest, TurnsBetweenItsEndsAndReversesAtEach) {
   for (size_t i = 1; i < reversals.size(); ++i) EXPECT_EQ(reversals[i] - reversals[i - 1], c.stepsPerSweep);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, SweepTest,
-    ::testing::Values(SweepCase{"30 degrees at 30 a second, about a second a way", 0, 30, 30, 0, 30, 60},
-                      SweepCase{"40 degrees at 60 a second from 300", 300, 40, 60, 300, 340, 40},
-                      SweepCase{"a sweep whose last step is short", 10, 25, 60, 10, 35, 25},
-                      SweepCase{"backwards, a negative sweep", 90, -45, 45, 45, 90, 60}));
+INSTANTIATE_TEST_SUITE_P(Ends, SweepTest,
+                         ::testing::Values(SweepCase{"30 degrees at 30 a second, about a second a way", 0, 30, 30, 0,
+                                                     30, 60},
+                                           SweepCase{"40 degrees at 60 a second from 300", 300, 40, 60, 300, 340, 40},
+                                           SweepCase{"a sweep whose last step is short", 10, 25, 60, 10, 35, 25},
+                                           SweepCase{"backwards, a negative sweep", 90, -45, 45, 45, 90, 60}));
 
 TEST_F(ReachTest, SweepPastAFullTurnStopsAtItsEnd) {
   engine::GameObject& laze = Make(Beam("TrapLazeRotation", 350, R"(, "_angleLaze": 20, "_speedAngleLaze": 60)"));
@@ -210,6 +215,8 @@ struct CrushCase {
   bool crushed;
 };
 
+void PrintTo(const CrushCase& c, std::ostream* os) { *os << c.what; }
+
 class CrushTest : public ReachTest, public ::testing::WithParamInterface<CrushCase> {};
 
 TEST_P(CrushTest, CrushesOnlyAHeroReachingTheBottomOfTheStroke) {
@@ -231,12 +238,11 @@ TEST_P(CrushTest, CrushesOnlyAHeroReachingTheBottomOfTheStroke) {
   EXPECT_NEAR(hero.hits[0].step, firstSeen, 1) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Heroes, CrushTest,
-    ::testing::Values(CrushCase{"standing on the floor line", 0.9f, 1.9f, true},
-                      CrushCase{"reaching just over the bottom probe", 1.01f, 2.0f, true},
-                      CrushCase{"hovering above the bottom probe", 1.05f, 2.0f, false},
-                      CrushCase{"beside the hand", 5, 6, false}));
+INSTANTIATE_TEST_SUITE_P(Heroes, CrushTest,
+                         ::testing::Values(CrushCase{"standing on the floor line", 0.9f, 1.9f, true},
+                                           CrushCase{"reaching just over the bottom probe", 1.01f, 2.0f, true},
+                                           CrushCase{"hovering above the bottom probe", 1.05f, 2.0f, false},
+                                           CrushCase{"beside the hand", 5, 6, false}));
 
 TEST_F(ReachTest, BoxUnderTheCrusherHoldsItUntilItGoes) {
   engine::GameObject& box = Block({0, 1.5f}, {0.8f, 1}, 0, "Box");  // 1 to 2
@@ -299,6 +305,8 @@ struct PoolCase {
   size_t size;
 };
 
+void PrintTo(const PoolCase& c, std::ostream* os) { *os << c.what; }
+
 class PoolTest : public ReachTest, public ::testing::WithParamInterface<PoolCase> {};
 
 TEST_P(PoolTest, GrowsOnlyWhileEveryFireBallIsInFlight) {
@@ -312,11 +320,10 @@ TEST_P(PoolTest, GrowsOnlyWhileEveryFireBallIsInFlight) {
   EXPECT_EQ(pool->countTrapFireFly(), c.size) << c.what << ": no growth once one is always free";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, PoolTest,
-    // Puffs every 7 steps; a ball lives 60 or 30 steps.
-    ::testing::Values(PoolCase{"short-lived balls reuse the five", 0.11f, 0.49f, 5},
-                      PoolCase{"balls outliving five puffs", 0.11f, 0.99f, 9}));
+INSTANTIATE_TEST_SUITE_P(Sizes, PoolTest,
+                         // Puffs every 7 steps; a ball lives 60 or 30 steps.
+                         ::testing::Values(PoolCase{"short-lived balls reuse the five", 0.11f, 0.49f, 5},
+                                           PoolCase{"balls outliving five puffs", 0.11f, 0.99f, 9}));
 
 TEST_F(ReachTest, FireBallFliesAlongTheEmittersAxesThroughGroundAndBurnsAHeroOnce) {
   // Turned a quarter: its 0 degrees point up.
