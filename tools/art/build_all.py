@@ -15,6 +15,7 @@ import power_ups
 import shop
 import svgkit
 import traps
+import traps_reach
 import ui
 import world
 
@@ -54,6 +55,7 @@ def main():
     power_ups.main()
     shop.main()
     traps.main()
+    traps_reach.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
