@@ -1,6 +1,6 @@
 """The fog creature: a squat, misty toad-like enemy with a long tongue. World sprites,
-100 px = 1 unit; frames are 100x80 px facing right, the object's origin at (50, 40), its feet
-on y = 72 (0.32 units below). Poses: idle 2, walk 4, tongue 3 (wind-up, lash, pull back), leap 2 (rise, fall),
+100 px = 1 unit; frames are 180x80 px facing right (room ahead for the tongue), the object's
+origin at (90, 40), its feet on y = 72 (0.32 units below). Poses: idle 2, walk 4, tongue 3 (wind-up, lash, pull back), leap 2 (rise, fall),
 hurt 1, die 3."""
 
 import math
@@ -8,7 +8,8 @@ import math
 from svgkit import Svg, fmt, save
 
 INK = "ink"
-W, H = 100, 80
+W, H = 180, 80
+X0 = 40  # the body is drawn for a 100 px frame; the wider frame leaves room for the tongue
 GROUND = 72
 BODY = "#8e9bd6"
 BODY_DARK = "#5a66a8"
@@ -73,8 +74,8 @@ def body(svg, squash=1.0, lift=0.0, mouth=0.0, tongue=0.0, eyes="open", tint=Non
 def frame(name, purpose, phase=0.0, squash=1.0, lift=0.0, mouth=0.0, tongue=0.0, eyes="open", tint=None,
           alpha=1.0, spread=1.0):
     svg = Svg(W, H)
-    svg.ellipse(50, GROUND + 1, 30, 3, INK, opacity=0.18 * alpha)
-    with svg.group(alpha=alpha):
+    svg.ellipse(X0 + 50, GROUND + 1, 30, 3, INK, opacity=0.18 * alpha)
+    with svg.group(transform=f"translate({X0},0)", alpha=alpha):
         wisps(svg, phase)
         legs(svg, phase, lift, spread)
         body(svg, squash, lift, mouth, tongue, eyes, tint)
@@ -90,8 +91,8 @@ def main():
               lift=2 * abs(math.sin(i * math.pi / 2)))
     frame("enemy_fog_tongue_0.svg", "fog creature tongue: wind-up, mouth opening", squash=1.08, mouth=0.6)
     frame("enemy_fog_tongue_1.svg", "fog creature tongue: the lash, tongue at full reach (0.9 units)",
-          squash=0.95, mouth=1.0, tongue=20)
-    frame("enemy_fog_tongue_2.svg", "fog creature tongue: pulling back", mouth=0.7, tongue=10)
+          squash=0.95, mouth=1.0, tongue=58)
+    frame("enemy_fog_tongue_2.svg", "fog creature tongue: pulling back", mouth=0.7, tongue=26)
     frame("enemy_fog_leap_0.svg", "fog creature leap: rising, legs stretched", squash=0.85, lift=10, spread=1.4,
           eyes="open")
     frame("enemy_fog_leap_1.svg", "fog creature leap: falling, legs tucked", squash=1.1, lift=6, spread=0.8)
