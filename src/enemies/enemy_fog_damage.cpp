@@ -39,7 +39,7 @@ bool EnemyFogDamage::isDamaging() const {
   return box && box->enabled();
 }
 
-void EnemyFogDamage::OnTriggerStay2D(engine::Collider2D& other) {
+void EnemyFogDamage::HitHero(engine::Collider2D& other) {
   if (!IsGamePlaying() || !isDamaging()) return;
   engine::GameObject& hero = other.gameObject();
   if (!PlayerManager::CheckObjectPlayer(&hero)) return;

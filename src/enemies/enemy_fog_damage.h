@@ -20,7 +20,9 @@ class EnemyFogDamage final : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void OnTriggerStay2D(engine::Collider2D& other) override;
+  // The step the overlap begins and every step it lasts.
+  void OnTriggerEnter2D(engine::Collider2D& other) override { HitHero(other); }
+  void OnTriggerStay2D(engine::Collider2D& other) override { HitHero(other); }
 
   void StartDamage(bool _isRight);
   void StopDamage();
@@ -28,6 +30,8 @@ class EnemyFogDamage final : public engine::Component {
   bool isDamaging() const;
 
  private:
+  void HitHero(engine::Collider2D& other);
+
   float _damage = kDamage;
   engine::Handle<engine::BoxCollider2D> _boxCollider;
   engine::Vec2 _localCollider{};

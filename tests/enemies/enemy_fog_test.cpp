@@ -227,6 +227,41 @@ TEST_F(FogTest, TheTongueClipStrikesOnceThroughTheBlinkAndEndsInIdle) {
   EXPECT_FALSE(fog.GetComponent<engine::Animator>()->GetBool("isAttack"));
 }
 
+// Hit the step the area comes on, then not again until the hero's blink (1 s) is over.
+TEST_F(FogTest, AStrikeAreaHitsAHeroInItAtOnceAndAgainAfterItsBlink) {
+  SetGravity({0, -9.8f});
+  Ground(-10, 10, 0);
+  CharacterHeroBlue& hero = BlueHero({0.85f, 0.5f});
+  Run(0.6f);
+  EnemyFog& fog = Fog({0, kStand}, {{"_viewDistance", 0}, {"_rangeAction", 0}});
+  Frames(1);
+  EnemyFogDamage& tongue = Tongue(fog);
+  tongue.StartDamage(true);
+  Frames(1);
+  EXPECT_EQ(hero.hpCurrent(), 90) << "the first step";
+  Run(0.9f);
+  EXPECT_EQ(hero.hpCurrent(), 90) << "blinking";
+  Run(0.2f);
+  EXPECT_EQ(hero.hpCurrent(), 80) << "touchable again";
+  tongue.StopDamage();
+  Run(1.5f);
+  EXPECT_EQ(hero.hpCurrent(), 80) << "off";
+}
+
+// Mirrored for a strike to the left, back for one to the right.
+TEST_F(FogTest, AStrikeAreaTurnsWithTheFacing) {
+  EnemyFog& fog = Fog({0, 0});
+  Frames(1);
+  EnemyFogDamage& tongue = Tongue(fog);
+  tongue.StartDamage(false);
+  EXPECT_NEAR(tongue.transform().localPosition().x, -0.6f, 1e-5f);
+  EXPECT_EQ(tongue.transform().localScale().x, -1);
+  tongue.StartDamage(true);
+  EXPECT_NEAR(tongue.transform().localPosition().x, 0.6f, 1e-5f);
+  EXPECT_EQ(tongue.transform().localScale().x, 1);
+  EXPECT_NEAR(tongue.transform().localPosition().y, -0.12f, 1e-5f);
+}
+
 TEST_F(FogTest, LeapsAtAHigherHeroAndLandsBackInIdle) {
   SetGravity({0, -9.8f});
   Ground(-10, 10, 0);
