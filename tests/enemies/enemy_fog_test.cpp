@@ -283,21 +283,42 @@ TEST_F(FogTest, LeapsAtAHigherHeroAndLandsBackInIdle) {
 
 // ---- ledges and slopes -----------------------------------------------------------------------
 
-TEST_F(FogTest, AWanderingFogStepsToTheLedgeAndStops) {
+struct StopCase {
+  const char* name;
+  bool wall;       // walls at both ends of the ground instead of drops
+  float overshoot;  // how far its front may pass the end (the step that found it is taken)
+};
+
+class FogWanderStopTest : public FogTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(FogWanderStopTest, AWanderingFogStopsAtTheEndOfItsGround) {
+  const StopCase& c = GetParam();
   SetGravity({0, -9.8f});
-  Ground(-0.5f, 0.5f, 0);
+  if (c.wall) {
+    Ground(-10, 10, 0);
+    for (float side : {-1.0f, 1.0f}) {
+      engine::GameObject& wall = Object("Wall", {side * 0.7f, 1});
+      wall.SetLayer(Layer("Ground"));
+      wall.AddComponent<engine::BoxCollider2D>()->SetSize({0.4f, 2});
+    }
+  } else {
+    Ground(-0.5f, 0.5f, 0);
+  }
   EnemyFog& fog = Fog({0, kStand}, {{"_timeWaitIdle", 0.1}, {"_rangeAction", 3}, {"_speedMoveFree", 0.6}});
   ASSERT_TRUE(RunUntilLeaves(fog, Status::Idle, 0.5f));
   const float target = fog.localTarget().x;
-  ASSERT_GT(std::fabs(target), 0.4f) << "the seeded draw lies beyond the ledge";
+  ASSERT_GT(std::fabs(target), 0.4f) << "the seeded draw lies beyond the end";
   const float side = target > 0 ? 1.0f : -1.0f;
   ASSERT_TRUE(RunUntilLeaves(fog, Status::Move, 2));
   EXPECT_EQ(fog.enemyStatus(), Status::Idle);
-  // Its front edge had just passed the ledge: the step that found it was taken.
   const float front = side * X(fog) + 0.3f;
-  EXPECT_GT(front, 0.5f);
+  EXPECT_GT(front, 0.5f - c.overshoot);
   EXPECT_LT(front, 0.5f + 0.6f / 60.0f + 1e-4f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fog, FogWanderStopTest,
+                         ::testing::Values(StopCase{"AtALedge", false, 0}, StopCase{"AtAWall", true, 0.06f}),
+                         [](const ::testing::TestParamInfo<StopCase>& i) { return std::string(i.param.name); });
 
 TEST_F(FogTest, AChasingFogHoldsAtTheLedgeFacingTheHero) {
   SetGravity({0, -9.8f});
