@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // range(0): fogs in all; range(1): how many of them crowd the hero's start.
 void BM_FogFrame(benchmark::State& state) {
   const int fogs = static_cast<int>(state.range(0));

@@ -1,6 +1,8 @@
 // The fog creature from its template on tiny levels: what it sees, how it chases, when it
 // lashes and when it leaps, where it stops, how it tilts, how heroes hurt it and it hurts them.
 
+#include "enemies/enemy_fog.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 
 #include "core/game_manager.h"
 #include "core/math_game.h"
-#include "enemies/enemy_fog.h"
 #include "enemies/enemy_fog_damage.h"
 #include "enemies/register_enemy_types.h"
 #include "heroes/character_collision.h"
@@ -116,17 +117,16 @@ TEST_P(FogSightTest, NoticesTheHeroOnlyInsideItsCone) {
   EXPECT_EQ(fog.isTargetPlayer(), c.seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fog, FogSightTest,
-    ::testing::Values(SightCase{"AheadInTheCone", 120, true, {2, 0}, true},
-                      SightCase{"BehindItsBack", 120, true, {-2, 0}, false},
-                      SightCase{"JustOffTheConeEdge", 120, true, {1, 1.8f}, false},
-                      SightCase{"BeyondTheReach", 120, true, {3.2f, 0}, false},
-                      SightCase{"JustInsideTheReach", 120, true, {2.95f, 0}, true},
-                      SightCase{"FacingLeftSeesLeft", 120, false, {-2, 0}, true},
-                      SightCase{"FacingLeftNotRight", 120, false, {2, 0}, false},
-                      SightCase{"FullCircleSeesBehind", 360, true, {-2, 0.5f}, true}),
-    [](const ::testing::TestParamInfo<SightCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fog, FogSightTest,
+                         ::testing::Values(SightCase{"AheadInTheCone", 120, true, {2, 0}, true},
+                                           SightCase{"BehindItsBack", 120, true, {-2, 0}, false},
+                                           SightCase{"JustOffTheConeEdge", 120, true, {1, 1.8f}, false},
+                                           SightCase{"BeyondTheReach", 120, true, {3.2f, 0}, false},
+                                           SightCase{"JustInsideTheReach", 120, true, {2.95f, 0}, true},
+                                           SightCase{"FacingLeftSeesLeft", 120, false, {-2, 0}, true},
+                                           SightCase{"FacingLeftNotRight", 120, false, {2, 0}, false},
+                                           SightCase{"FullCircleSeesBehind", 360, true, {-2, 0.5f}, true}),
+                         [](const ::testing::TestParamInfo<SightCase>& i) { return std::string(i.param.name); });
 
 // The cone is not blocked by walls: a hero seen through one is chased up to the wall, where
 // the fog waits out of striking range.
@@ -150,10 +150,9 @@ TEST_F(FogTest, AHeroBehindAWallIsChasedOnlyUpToTheWall) {
 TEST_F(FogTest, ChasesAtItsChaseSpeedThenForgetsAHeroOutOfSight) {
   SetGravity({0, -9.8f});
   Ground(-20, 20, 0);
-  EnemyFog& fog = Fog({0, kStand}, {{"_timeWaitIdle", 0.1},
-                                    {"_speedMoveChase", 1.5},
-                                    {"_viewDistance", 4},
-                                    {"_timeBeforeTargetLost", 0.5}});
+  EnemyFog& fog =
+      Fog({0, kStand},
+          {{"_timeWaitIdle", 0.1}, {"_speedMoveChase", 1.5}, {"_viewDistance", 4}, {"_timeBeforeTargetLost", 0.5}});
   engine::GameObject& hero = Watched({3.5f, kStand});
   ASSERT_TRUE(RunUntilLeaves(fog, Status::Idle, 0.5f));
   ASSERT_TRUE(fog.isTargetPlayer());
@@ -192,14 +191,14 @@ TEST_P(FogStrikeTest, LashesAtAHeroInRangeAndLeapsAtOneAbove) {
   EXPECT_TRUE(fog.facingRight());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fog, FogStrikeTest,
-    ::testing::Values(StrikeCase{"CloseAndLevelLashes", {0.8f, 0}, 10, Status::Attack},
-                      StrikeCase{"CloseAndALittleHigherLashes", {0.8f, 0.25f}, 10, Status::Attack},
-                      StrikeCase{"CloseAndHigherLeaps", {0.8f, 0.5f}, 10, Status::Jump},
-                      StrikeCase{"HigherWithNoGroundToLandOnLashes", {0.8f, 0.5f}, 0.8f, Status::Attack},
-                      StrikeCase{"OutOfRangeKeepsChasing", {1.6f, 0}, 10, Status::Move}),
-    [](const ::testing::TestParamInfo<StrikeCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fog, FogStrikeTest,
+                         ::testing::Values(StrikeCase{"CloseAndLevelLashes", {0.8f, 0}, 10, Status::Attack},
+                                           StrikeCase{"CloseAndALittleHigherLashes", {0.8f, 0.25f}, 10, Status::Attack},
+                                           StrikeCase{"CloseAndHigherLeaps", {0.8f, 0.5f}, 10, Status::Jump},
+                                           StrikeCase{
+                                               "HigherWithNoGroundToLandOnLashes", {0.8f, 0.5f}, 0.8f, Status::Attack},
+                                           StrikeCase{"OutOfRangeKeepsChasing", {1.6f, 0}, 10, Status::Move}),
+                         [](const ::testing::TestParamInfo<StrikeCase>& i) { return std::string(i.param.name); });
 
 TEST_F(FogTest, TheTongueClipStrikesOnceThroughTheBlinkAndEndsInIdle) {
   SetGravity({0, -9.8f});
@@ -285,7 +284,7 @@ TEST_F(FogTest, LeapsAtAHigherHeroAndLandsBackInIdle) {
 
 struct StopCase {
   const char* name;
-  bool wall;       // walls at both ends of the ground instead of drops
+  bool wall;        // walls at both ends of the ground instead of drops
   float overshoot;  // how far its front may pass the end (the step that found it is taken)
 };
 
@@ -426,16 +425,15 @@ TEST_P(FogHitTest, DiesAtZeroHitPointsOnce) {
   EXPECT_EQ(fog.hp(), c.hpLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fog, FogHitTest,
-    ::testing::Values(HitCase{"TwoHitsThatLeaveItAlive", 10, 3, 4, false, true, 2, 0, 3},
-                      HitCase{"KilledExactlyAtZero", 10, 6, 4, false, true, 1, 1, 0},
-                      HitCase{"ASecondHitOnTheDeadIsIgnored", 10, 10, 10, false, true, 0, 1, 0},
-                      HitCase{"ContinuousDamageRaisesNoHurt", 10, 1, 1, true, true, 0, 0, 8},
-                      HitCase{"ContinuousDamageStillKills", 1, 0.5f, 0.5f, true, true, 0, 1, 0},
-                      HitCase{"NothingOrLessIsIgnored", 10, 0, -5, false, true, 0, 0, 10},
-                      HitCase{"IgnoredOutsidePlay", 10, 20, 20, false, false, 0, 0, 10}),
-    [](const ::testing::TestParamInfo<HitCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fog, FogHitTest,
+                         ::testing::Values(HitCase{"TwoHitsThatLeaveItAlive", 10, 3, 4, false, true, 2, 0, 3},
+                                           HitCase{"KilledExactlyAtZero", 10, 6, 4, false, true, 1, 1, 0},
+                                           HitCase{"ASecondHitOnTheDeadIsIgnored", 10, 10, 10, false, true, 0, 1, 0},
+                                           HitCase{"ContinuousDamageRaisesNoHurt", 10, 1, 1, true, true, 0, 0, 8},
+                                           HitCase{"ContinuousDamageStillKills", 1, 0.5f, 0.5f, true, true, 0, 1, 0},
+                                           HitCase{"NothingOrLessIsIgnored", 10, 0, -5, false, true, 0, 0, 10},
+                                           HitCase{"IgnoredOutsidePlay", 10, 20, 20, false, false, 0, 0, 10}),
+                         [](const ::testing::TestParamInfo<HitCase>& i) { return std::string(i.param.name); });
 
 TEST_F(FogTest, NothingMovesBeforeItIsSwitchedOnAndAResetTakesItHome) {
   SetGravity({0, -9.8f});

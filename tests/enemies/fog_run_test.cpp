@@ -17,7 +17,7 @@ std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DAT
 
 GameRun PlayFogs(const std::string& tag) {
   return Play(tag, "--scene-file " + Quote(Data("fog_run.json")) + " --input " + Quote(Data("fog_run.txt")) +
-                       " --seconds 11 --seed 3 --store-set bullet=5");
+                       " --seconds 11 --seed 3 --store-set bullet=5 --dump-at 3.3");
 }
 
 // Times at which `event` of the object at `path` fired.
@@ -46,6 +46,13 @@ TEST(FogRun, StompedAndShotFogsDieOnceAndTheLastOneBitesTheHero) {
   EXPECT_FALSE(Object(run.dump, "/Fogs/Fog Shot")["active"].get<bool>());
   EXPECT_TRUE(Object(run.dump, "/Fogs/Fog Bite")["active"].get<bool>());
   EXPECT_EQ(Component(run.dump, "/Fogs/Fog Bite", "EnemyFog")["_hp"], 100) << "never touched";
+
+  // Just after the stomp: the dying pose and a puff of mist where the fog was, both gone later.
+  Json dying = run.DumpAt(3.3);
+  EXPECT_TRUE(Object(dying, "/EffectFogDie")["active"].get<bool>());
+  EXPECT_NEAR(X(dying, "/EffectFogDie"), 10, 1e-3);
+  EXPECT_NEAR(X(dying, "/PoolEffectGameSystem/EffectDust"), 10, 1e-3);
+  EXPECT_FALSE(Object(run.dump, "/EffectFogDie")["active"].get<bool>());
 
   // Each death left its drop; the hero walked through the second.
   EXPECT_EQ(Fired(run, "/ItemsGold", "_eventCollision").size(), 1u);
