@@ -9,6 +9,7 @@ import glob
 import os
 
 import effects
+import enemy_fog
 import heroes
 import items
 import power_ups
@@ -56,6 +57,7 @@ def main():
     shop.main()
     traps.main()
     traps_reach.main()
+    enemy_fog.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
