@@ -9,6 +9,7 @@ import glob
 import os
 
 import effects
+import enemy_robots
 import heroes
 import items
 import power_ups
@@ -52,6 +53,7 @@ def main():
     effects.main()
     power_ups.main()
     shop.main()
+    enemy_robots.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
