@@ -110,16 +110,16 @@ def singer(frame, state):
 
 
 def singer_voice(frame):
-    """The shout: rings of sound spreading from the mouth; 160x120, centred."""
-    svg = Svg(160, 120)
+    """The shout: rings of sound spreading from the mouth; 260x120, centred."""
+    svg = Svg(260, 120)
     for i, r in enumerate((20, 36, 52)):
-        rr = r + (8 if frame else 0)
-        svg.ellipse(80, 60, rr * 1.3, rr, None, "purple", 6 - i, opacity=0.8 - i * 0.2)
-    for a in (-30, 0, 30):
-        x = 80 + math.cos(math.radians(a)) * 64
+        rr = r + (6 if frame else 0)
+        svg.ellipse(130, 60, rr * 2.3, rr, None, "purple", 6 - i, opacity=0.8 - i * 0.2)
+    for a in (-30, 0, 30, 150, 180, 210):
+        x = 130 + math.cos(math.radians(a)) * 112
         y = 60 - math.sin(math.radians(a)) * 44
         svg.path(sparkle_path(x, y, 6), "gold", opacity=0.9)
-    save(svg, f"enemy_singer_voice_{frame}.svg", f"singer's shout area, frame {frame} (1.6 x 1.2 units)")
+    save(svg, f"enemy_singer_voice_{frame}.svg", f"singer's shout area, frame {frame} (2.6 x 1.2 units)")
 
 
 def main():
