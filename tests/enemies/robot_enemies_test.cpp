@@ -190,43 +190,65 @@ TEST_F(RobotTest, TheChestBeamSweepsUpFromFortyFiveDegreesBelowOnItsFacingSide) 
 // ---- the walking robot's states -------------------------------------------------------------
 
 // The end of a pause and the arrival at a target each draw from the world's generator; the
-// robot does what the same draws say.
+// robot does what the same draws say: fire when the draw (0 to 99) is below 21 at a pause's end
+// or below 41 at a target. Seeds are picked for the draws at either side of each limit.
+struct Draws {
+  int atPause;
+  float target;
+  int atTarget;
+};
+
+Draws DrawsOf(uint32_t seed) {
+  engine::Random r(seed);
+  Draws d;
+  d.atPause = r.Range(0, 100);
+  d.target = r.Range(-EnemyRobotLaze::kRangeAction, EnemyRobotLaze::kRangeAction);
+  d.atTarget = r.Range(0, 100);
+  return d;
+}
+
+std::vector<uint32_t> SeedsAtTheLimits() {
+  std::vector<uint32_t> seeds{1, 2, 3, 4, 5, 6};
+  auto first = [](auto&& wanted) {
+    for (uint32_t seed = 1; seed < 100000; ++seed) {
+      if (wanted(DrawsOf(seed))) return seed;
+    }
+    return 0u;
+  };
+  seeds.push_back(first([](const Draws& d) { return d.atPause == 20; }));
+  seeds.push_back(first([](const Draws& d) { return d.atPause == 21; }));
+  seeds.push_back(first([](const Draws& d) { return d.atPause > 21 && d.atTarget == 40; }));
+  seeds.push_back(first([](const Draws& d) { return d.atPause > 21 && d.atTarget == 41; }));
+  return seeds;
+}
+
 TEST_F(RobotTest, TheWalkingRobotFiresOrWalksAsTheSeededDrawsSay) {
-  int firedAtPause = 0, firedAtTarget = 0, walkedOn = 0;
-  for (uint32_t seed = 1; seed <= 24; ++seed) {
+  for (uint32_t seed : SeedsAtTheLimits()) {
     SCOPED_TRACE(seed);
-    world->random().Seed(seed);
+    ASSERT_NE(seed, 0u);
     EnemyRobotLaze& robot = SpawnEnemy<EnemyRobotLaze>("prefabs/enemy_robot_laze.json", {0, 0});
     Frames(1);
     EXPECT_EQ(robot.enemyStatus(), Status::Other) << "dormant until its checkpoint";
+    world->random().Seed(seed);
+    const Draws d = DrawsOf(seed);
     robot.ActiObject();
     EXPECT_EQ(robot.enemyStatus(), Status::Idle);
-    engine::Random same = world->random();
-    const int atPause = same.Range(0, 100);
-    const float target = same.Range(-EnemyRobotLaze::kRangeAction, EnemyRobotLaze::kRangeAction);
-    const int atTarget = same.Range(0, 100);
     int steps = 0;
     while (robot.enemyStatus() == Status::Idle && steps < 100) {
       Frames(1);
       ++steps;
     }
     EXPECT_EQ(steps, 61) << "the pause of 1 s ends when the timer passes it";
-    if (atPause < EnemyRobotLaze::kChanceAttackIdle) {
+    if (d.atPause < 21) {
       EXPECT_EQ(robot.enemyStatus(), Status::Attack);
-      ++firedAtPause;
     } else {
       ASSERT_EQ(robot.enemyStatus(), Status::Move);
       Frames(1);  // at its own post, which was its first target: a new one is drawn
-      EXPECT_FLOAT_EQ(robot.localTarget().x, target);
-      const bool fires = atTarget < EnemyRobotLaze::kChanceAttackTarget;
-      EXPECT_EQ(robot.enemyStatus(), fires ? Status::Attack : Status::Move);
-      (fires ? firedAtTarget : walkedOn)++;
+      EXPECT_FLOAT_EQ(robot.localTarget().x, d.target);
+      EXPECT_EQ(robot.enemyStatus(), d.atTarget < 41 ? Status::Attack : Status::Move);
     }
     robot.gameObject().SetActive(false);
   }
-  EXPECT_GT(firedAtPause, 0);
-  EXPECT_GT(firedAtTarget, 0);
-  EXPECT_GT(walkedOn, 0);
 }
 
 TEST_F(RobotTest, AWallAheadEndsTheWalkWithoutItsStep) {
