@@ -15,6 +15,7 @@
 #include "enemies/enemy_singer.h"
 #include "enemies/register_enemy_types.h"
 #include "heroes/player_manager.h"
+#include "level/object_move_path.h"
 #include "platform/anim/animation_system.h"
 #include "platform/core/log.h"
 #include "platform/core/object_template.h"
@@ -346,6 +347,41 @@ TEST_F(RobotTest, AStompHurtsTheWalkersAndBouncesTheHeroOffUnhurt) {
   EXPECT_FLOAT_EQ(hero.hpCurrent(), 100) << "the bounce carries no damage";
 }
 
+// A reset puts each to sleep in Idle: the bat and the singer back at their posts with their
+// weapons off; the walking robot where it stands, a beam that is on left on.
+TEST_F(RobotTest, AResetPutsEachToSleep) {
+  EnemyRobotLaze& robot = SpawnEnemy<EnemyRobotLaze>("prefabs/enemy_robot_laze.json", {0, 0});
+  EnemyRobotBat& bat = SpawnEnemy<EnemyRobotBat>("prefabs/enemy_robot_bat.json", {20, 5});
+  EnemySinger& singer = SpawnEnemy<EnemySinger>("prefabs/enemy_singer.json", {40, 0});
+  Frames(1);
+  robot.ActiObject();
+  robot.EnemyChangeStatus(Status::Attack);
+  robot.AnimationStartAttakLaze();
+  bat.ActiObject();
+  bat.EnemyChangeStatus(Status::Attack);
+  singer.ActiObject();
+  singer.EnemyChangeStatus(Status::Attack);
+  engine::GameObject& voice = *singer.gameObject().FindChild("Voice");
+  EXPECT_TRUE(voice.activeSelf());
+  for (engine::Component* c : std::initializer_list<engine::Component*>{&robot, &bat, &singer}) {
+    c->transform().SetPosition(c->transform().position() + engine::Vec2{1, 0.5f});
+  }
+  robot.ResetObject();
+  bat.ResetObject();
+  singer.ResetObject();
+  Frames(120);
+  EXPECT_EQ(robot.enemyStatus(), Status::Idle);
+  EXPECT_EQ(bat.enemyStatus(), Status::Idle);
+  EXPECT_EQ(singer.enemyStatus(), Status::Idle);
+  EXPECT_EQ(robot.transform().position(), engine::Vec2(1, 0.5f));
+  EXPECT_TRUE(BeamOf(robot).isActi());
+  EXPECT_EQ(bat.transform().position(), engine::Vec2(20, 5));
+  EXPECT_FALSE(EyeOf(bat, "EyesI").isActi());
+  EXPECT_FALSE(EyeOf(bat, "EyesII").isActi());
+  EXPECT_EQ(singer.transform().position().x, 40);
+  EXPECT_FALSE(voice.activeSelf());
+}
+
 // ---- the robot bat ------------------------------------------------------------------------
 
 TEST_F(RobotTest, TheBatSweepsItsCrossingEyesBetweenThirtyAboveAndBelow) {
@@ -392,6 +428,33 @@ TEST_F(RobotTest, TheBatSweepsItsCrossingEyesBetweenThirtyAboveAndBelow) {
   EXPECT_FALSE(eyeI.gameObject().activeSelf());
   EXPECT_FALSE(eyeII.gameObject().activeSelf());
   (void)hero;
+}
+
+// The bat patrols only by rotating flight: a path with another kind of leg keeps it in place,
+// with the path's complaint in the log every step.
+TEST_F(RobotTest, TheBatPatrolsFlyLegsOnly) {
+  struct Case {
+    const char* leg;
+    bool moves;
+  };
+  const Case cases[] = {{"Fly", true}, {"Move", false}};
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leg);
+    x += 20;
+    EnemyRobotBat& bat = SpawnEnemy<EnemyRobotBat>("prefabs/enemy_robot_bat.json", {x, 5});
+    Set(*bat.gameObject().GetComponent<ObjectMovePath>(), "_listPointMoveEditor",
+        engine::Json::parse(std::string(R"([{"localTarget": [0, 0], "actionMove": ")") + c.leg +
+                            R"(", "speedMove": 2}, {"localTarget": [3, 0], "actionMove": "Fly", "speedMove": 2}])"));
+    Frames(1);
+    bat.ActiObject();
+    engine::LogCapture log;
+    Frames(90);
+    EXPECT_EQ(bat.enemyStatus(), Status::Move);
+    EXPECT_EQ(bat.transform().position() != engine::Vec2(x, 5), c.moves);
+    EXPECT_EQ(log.Contains("Only you Action Fly", engine::LogLevel::Error), !c.moves);
+    bat.gameObject().SetActive(false);
+  }
 }
 
 TEST_F(RobotTest, AnEyeBeamBitesTheHeroItRestsOnEveryStep) {
