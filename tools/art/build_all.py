@@ -10,6 +10,7 @@ import os
 
 import effects
 import enemy_fog
+import enemy_robots
 import heroes
 import items
 import power_ups
@@ -58,6 +59,7 @@ def main():
     traps.main()
     traps_reach.main()
     enemy_fog.main()
+    enemy_robots.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
