@@ -95,8 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"L+", "L-0.033"}, {"R+", "L-0.067"}, {"L-", ""}, {"", "R0.033"}}},
         RampCase{"ReleaseSendsNothing", {{"L+", "L-0.033"}, {"L-", ""}, {"", ""}}},
         RampCase{"EachHoldStartsFromZero", {{"R+", "R0.033"}, {"", "R0.067"}, {"R-", ""}, {"R+", "R0.033"}}},
-        RampCase{"AFingerHeldThroughAPauseMustComeBack",
-                 {{"R+", "R0.033"}, {"pause", ""}, {"play", ""}, {"", ""}, {"R-", ""}, {"R+", "R0.033"}}}),
+        RampCase{"AFingerHeldThroughAPauseMovesAgainFromZero",
+                 {{"R+", "R0.033"}, {"", "R0.067"}, {"pause", ""}, {"play", "R0.033"}, {"R-", ""}, {"", ""}}},
+        RampCase{"AFingerLiftedDuringAPauseStaysLifted",
+                 {{"R+", "R0.033"}, {"pause", ""}, {"R-", ""}, {"play", ""}, {"", ""}}}),
     [](const testing::TestParamInfo<RampCase>& info) { return std::string(info.param.name); });
 
 TEST(HoldRampTiming, RisesByTwoPerSecondToOneAndStays) {
