@@ -1,7 +1,7 @@
 // Heroes on the real terrain of Level 1-1 when the player lets go: an idle hero stays where it
 // stands on each slope, the red hero keeps its hover height for a minute (from the start and
-// after a revival), and a finger kept on the right button through a death moves the hero
-// that comes in.
+// after a revival), and a finger kept on the right button through a death or a pause moves
+// the hero that plays on.
 
 #include <gtest/gtest.h>
 
@@ -135,6 +135,18 @@ TEST(HeroesLeftAlone, RightHeldThroughADeathMovesTheRevivedHero) {
   ASSERT_TRUE(current == "Blue" || current == "Green") << current;
   const double post = Object(next, "/CheckPoints/Revival 1")["position"][0].get<double>();
   EXPECT_GT(X(next, HeroPath(current)), post + 1.0) << current << " stands where it came in";
+}
+
+// The pause dialog hides the touch pad under the finger; once play resumes the finger holds
+// the right button again and the red hero glides on without a new touch.
+TEST(HeroesLeftAlone, RightHeldThroughAPauseMovesTheHeroOnceResumed) {
+  GameRun r = Play("paused", "--scene \"Level 1-1\" --seconds 5 --dump-at 2.5,3.5,4.5 --input " +
+                                 Quote(Data("hold_right_through_pause.txt")));
+  ASSERT_EQ(r.status, 0) << r.err;
+  Json paused = r.DumpAt(2.5), resumed = r.DumpAt(3.5), later = r.DumpAt(4.5);
+  EXPECT_EQ(Status(paused), "Pause");
+  EXPECT_EQ(Status(later), "Playing");
+  EXPECT_GT(X(later, HeroPath("Red")), X(resumed, HeroPath("Red")) + 1.0);
 }
 
 }  // namespace

@@ -33,8 +33,9 @@ InputSystem::~InputSystem() = default;
 
 void InputSystem::BeginFrame(World&) {
   const bool dropped = router_.DropStale();
-  // Nothing queued and nothing dropped: nothing changed that a second look would see.
-  if (queue_.empty() && !dropped) return;
+  const bool back = router_.Reattach();
+  // Nothing queued, dropped or back: nothing changed that a second look would see.
+  if (queue_.empty() && !dropped && !back) return;
   // Index loop: a callback may queue more (a script action), which then runs in this frame.
   for (size_t i = 0; i < queue_.size(); ++i) {
     const Queued q = queue_[i];
