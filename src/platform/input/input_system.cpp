@@ -265,6 +265,15 @@ bool InputSystem::ScriptHold(const std::string& target) {
 }
 
 bool InputSystem::ScriptRelease(const std::string& target) {
+  // A script finger still lets go of a button hidden meanwhile (a dialog over the touch pad).
+  PointerId held;
+  const bool holding = router_.FindHolding(PointerId::Kind::Script, [&](const Button& b) {
+    return target.empty() || target[0] != '/' ? b.control == target : b.gameObject().path() == target;
+  }, held);
+  if (holding) {
+    queue_.push_back({Queued::Kind::SourceUp, held, {}, {}});
+    return true;
+  }
   Button* b = ScriptTarget(target);
   if (!b) return false;
   queue_.push_back({Queued::Kind::SourceUp, ScriptPointer(*b), {}, {}});

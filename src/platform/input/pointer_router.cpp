@@ -17,6 +17,18 @@ bool PointerRouter::IsDown(PointerId id) const {
   return std::any_of(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == id; });
 }
 
+bool PointerRouter::FindHolding(PointerId::Kind kind, const std::function<bool(const Button&)>& which,
+                                PointerId& out) const {
+  for (const Pointer& p : pointers_) {
+    const Button* button = p.pressed.get();
+    if (p.id.kind == kind && button && which(*button)) {
+      out = p.id;
+      return true;
+    }
+  }
+  return false;
+}
+
 void PointerRouter::Leave(Button& button) {
   // An inactive object hears no designer-bound exit; code listeners still get onUp.
   button.PointerLeft(button.enabled() && button.gameObject().activeInHierarchy());

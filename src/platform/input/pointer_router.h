@@ -55,6 +55,9 @@ class PointerRouter final {
   bool Reattach();
 
   bool IsDown(PointerId id) const;
+  // The first pointer of `kind` still down on a button `which` picks (the one it went down on,
+  // shown or hidden).
+  bool FindHolding(PointerId::Kind kind, const std::function<bool(const Button&)>& which, PointerId& out) const;
   size_t pointerCount() const { return pointers_.size(); }
 
  private:
