@@ -117,6 +117,8 @@ class CharacterCollision final : public engine::Component {
   float MathAngle(engine::Vec2 _vector, bool _isMoveRight) const;
 
   StypeCollider stypeCollider() const { return _stypeCollider; }
+  float slopeLimit() const { return _slopeLimit; }
+  const engine::ContactFilter2D& contactFilterGrounded() const { return _contactFilterGrounded; }
   const std::array<engine::RaycastHit2D, kHitBuffer>& hitBuffer() const { return _arrayHitBuffer; }
   int countCollision() const { return _countCollision; }
 

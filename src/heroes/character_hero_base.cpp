@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 #include "core/game_contain.h"
@@ -9,6 +10,7 @@
 #include "core/game_playing.h"
 #include "core/layer_manager.h"
 #include "heroes/carried_power_ups.h"
+#include "heroes/character_collision.h"
 #include "heroes/hero_probes.h"
 #include "heroes/hero_screens.h"
 #include "heroes/player_manager.h"
@@ -18,6 +20,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/capsule_collider_2d.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "services/camera_game_level.h"
@@ -383,7 +386,40 @@ void CharacterHeroBase::Update() {
   if (CameraGameLevel* camera = CameraGameLevel::Instance) camera->SetLocaltionTarget(transform().position());
 }
 
-void CharacterHeroBase::FixedUpdate() { ReArmTakeDamageTime(world().time().deltaTime); }
+void CharacterHeroBase::FixedUpdate() {
+  ReArmTakeDamageTime(world().time().deltaTime);
+  HoldOnSlope();
+}
+
+// Friction alone does not keep a walker standing on a slope: the hero's and the ground's
+// mix to 0.4, less than a half slope's 0.5, and more of it would also hold the hero against
+// walls in mid-jump. So while it stands idle on walkable ground the body is spared the share
+// of its weight that pulls along the slope; the share into the ground stays, and with it the
+// friction by which a moving floor carries it. Flat ground is left alone.
+void CharacterHeroBase::HoldOnSlope() {
+  if (!IsGamePlaying() || _playerStatus != Enum::PlayerStatus::Idle) return;
+  engine::Rigidbody2D* rb = _rigidbody2D.get();
+  engine::CapsuleCollider2D* capsule = _collider2D.get();
+  CharacterCollision* probes = _characterCollision.get();
+  if (!rb || !capsule || !probes) return;
+  if (!_physics) _physics = world().GetSystem<engine::PhysicsSystem>();
+  if (!_physics) return;
+  engine::Vec2 centre = rb->position() + capsule->offset();
+  float reach = 0.5f * capsule->size().y + kSlopeHoldReach;
+  std::span<engine::RaycastHit2D> hits(_slopeHits);
+  int count = _physics->Raycast(centre, {0, -1}, probes->contactFilterGrounded(), hits, reach);
+  const engine::RaycastHit2D* ground = nullptr;
+  for (int i = 0; i < count && !ground; ++i) {
+    if (hits[i].gameObject() != &gameObject()) ground = &hits[i];
+  }
+  if (!ground) return;
+  engine::Vec2 n = ground->normal;
+  if (n.y >= kFlatNormalY || n.y < std::cos(probes->slopeLimit() * engine::kDegToRad)) return;
+  if (!IsGrounded()) return;
+  engine::Vec2 weight = _physics->gravity() * (rb->mass() * rb->gravityScale());
+  engine::Vec2 along = weight - n * engine::Vec2::Dot(weight, n);
+  rb->AddForce(-along);
+}
 
 void CharacterHeroBase::ReArmTakeDamageTime(float _deltaTime) {
   if (!IsGamePlaying() || _isEffectTakeDamageTime) return;

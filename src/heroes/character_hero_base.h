@@ -4,6 +4,7 @@
 // untouchability, the after-damage protection, firing, the energy and shield hooks, applying
 // the gathered movement, and the timed-damage window. Each colour adds its own state steps.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,11 @@
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/physics/raycast_hit_2d.h"
 
 namespace engine {
 class Animator;
+class PhysicsSystem;
 class CapsuleCollider2D;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -34,6 +37,10 @@ class CharacterHeroBase : public CharacterStypeBase {
   // The after-damage protection shows as a blink of this period and strength.
   static constexpr float kBlinkPeriod = 0.1f;
   static constexpr float kBlinkAlpha = 0.35f;
+  // How far below the capsule a walker looks for the slope it stands on, and the normal above
+  // which the ground counts as flat.
+  static constexpr float kSlopeHoldReach = 0.5f;
+  static constexpr float kFlatNormalY = 0.9999f;
   static constexpr const char* _paramesterAction = "action";
   static constexpr const char* _paramesterJump = "isJump";
   static constexpr const char* _paramesterAttack = "isAttack";
@@ -137,6 +144,8 @@ class CharacterHeroBase : public CharacterStypeBase {
   engine::Vec2 Velocity() const;
   void ChangeVelocity(engine::Vec2 _velocity);
   void ResetControls();
+  // A walker standing idle on a slope stays where it stands.
+  void HoldOnSlope();
 
   float _jumpX = kJumpX;
   float _speedMove = 3;
@@ -164,11 +173,15 @@ class CharacterHeroBase : public CharacterStypeBase {
   engine::Handle<engine::Rigidbody2D> _rigidbody2D;
   engine::Handle<engine::CapsuleCollider2D> _collider2D;
   engine::Handle<engine::Animator> _animator;
+  // Found at the first physics step; a world keeps its systems for its whole life.
+  const engine::PhysicsSystem* _physics = nullptr;
 
  private:
   engine::Coroutine EffectUndyingRoutine(float _timeEffect);
   void ShowBlink(float elapsed, bool on);
   const PropertyBulletHero* ChoosePropertyBullet() const;
+
+  std::array<engine::RaycastHit2D, 3> _slopeHits{};
 };
 
 // Lists the fields every hero shares, in the place each hero declares them.

@@ -137,7 +137,13 @@ void CharacterHeroRed::Hover() {
   engine::LayerMask ground{static_cast<uint32_t>(LayerManager::layerMaskGround)};
   engine::RaycastHit2D hit = _physics->Raycast(_localOriginCheck, {0, -1}, _limitAction.x, ground);
   engine::Vec2 v = rb->velocity();
-  if (hit && v.y < 0) rb->SetVelocity({v.x, 0});
+  if (!hit || v.y > 0) return;
+  rb->SetVelocity({v.x, 0});
+  // Stopping the fall is not enough: with gravity stronger than the hover force the step
+  // itself would sink the hero a little every time, down to the ground in about 20 s. The
+  // floor holds, so it also takes the weight the hover force leaves.
+  float sink = _gravity + rb->mass() * rb->gravityScale() * _physics->gravity().y;
+  if (sink < 0) rb->AddForce({0, -sink});
 }
 
 void CharacterHeroRed::LimitVelocity(float _deltaTime) {

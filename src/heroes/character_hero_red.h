@@ -49,6 +49,4 @@ class CharacterHeroRed final : public CharacterHeroBase {
   float _gravity = kGravity;
   engine::Vec2 _limitAction{1, 5};
   engine::Vec2 _localOriginCheck{};
-  // Found at the first physics step; a world keeps its systems for its whole life.
-  const engine::PhysicsSystem* _physics = nullptr;
 };

@@ -29,6 +29,8 @@ class City_Selection_Map final : public engine::Component {
   bool isUnlockCity() const { return _isUnlockCity; }
   bool isComingSoon() const { return _isComingSoon; }
   const std::string& cityKey() const { return _nameCity; }
+  int32_t indexCity() const { return _indexCity; }
+  const BoardLevelInCity* board() const { return _boardLevelInCity.get(); }
 
   void Awake() override;
   void OnEnable() override;

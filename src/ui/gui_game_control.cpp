@@ -103,22 +103,35 @@ void GUIGameControl::OnDisable() {
   if (GameContain* wallet = GameContain::Instance) wallet->RemoveEventBullet(*this);
 }
 
+// A finger that stayed on a move button while the pad was hidden still holds it; one lifted
+// meanwhile left no exit behind (a hidden button hears none), so the buttons say which.
 void GUIGameControl::ShowGUI() {
   GUIGameLevelBase::ShowGUI();
-  ClearHold();
+  _isBTRight = ButtonHeld(Enum::UIControl::Right);
+  _isBTLeft = ButtonHeld(Enum::UIControl::Left);
+  RestartRamp();
 }
 
-void GUIGameControl::ClearHold() {
-  _isBTRight = false;
-  _isBTLeft = false;
+bool GUIGameControl::ButtonHeld(Enum::UIControl key) const {
+  for (const UIControl& control : listUIControl) {
+    if (control.key != key) continue;
+    engine::GameObject* object = control.value.get();
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (button && button->isHeld()) return true;
+  }
+  return false;
+}
+
+void GUIGameControl::RestartRamp() {
   _rateEventUIMoveCurrent = 0;
   _directionMove = DirectionMove::Null;
 }
 
 void GUIGameControl::Update() {
-  // Outside play a held finger counts for nothing: it must leave and come back.
+  // Outside play nothing is sent, but a finger kept on a move button (through a death, a
+  // pause, a hero switch) moves the hero that plays on, from a fresh ramp.
   if (GameManager::gameStatus != Enum::GameStatus::Playing) {
-    ClearHold();
+    RestartRamp();
     return;
   }
   const float dt = world().time().deltaTime;

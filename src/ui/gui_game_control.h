@@ -100,7 +100,9 @@ class GUIGameControl final : public GUIGameLevelBase, public IHeroControlPad, pu
  private:
   // The pad the subscriptions and locks act on: the registered one, else this one.
   GUIGameControl& Registered();
-  void ClearHold();
+  // Whether a finger (or key) is on the pad's button of `key`.
+  bool ButtonHeld(Enum::UIControl key) const;
+  void RestartRamp();
   // One move button's frame: a hold takes the free direction, ramps and is sent with `sign`.
   void StepHold(bool held, DirectionMove mine, float sign, const engine::Event<float>& list, float dt);
   // Fires a press list from a copy: a listener may resubscribe the list it is called from.

@@ -20,6 +20,8 @@ class LevelInCity final : public engine::Component {
  public:
   const std::string& GetNameLevel() const { return _nameLevelLoading; }
   bool isUnlook() const { return _isUnlook; }
+  // The number of the level's city, passed on when the level starts.
+  int32_t indexLevel() const { return _indexLevel; }
   void EventButton();
 
   void Awake() override;

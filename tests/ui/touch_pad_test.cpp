@@ -95,9 +95,33 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"L+", "L-0.033"}, {"R+", "L-0.067"}, {"L-", ""}, {"", "R0.033"}}},
         RampCase{"ReleaseSendsNothing", {{"L+", "L-0.033"}, {"L-", ""}, {"", ""}}},
         RampCase{"EachHoldStartsFromZero", {{"R+", "R0.033"}, {"", "R0.067"}, {"R-", ""}, {"R+", "R0.033"}}},
-        RampCase{"AFingerHeldThroughAPauseMustComeBack",
-                 {{"R+", "R0.033"}, {"pause", ""}, {"play", ""}, {"", ""}, {"R-", ""}, {"R+", "R0.033"}}}),
+        RampCase{"AFingerHeldThroughAPauseMovesAgainFromZero",
+                 {{"R+", "R0.033"}, {"", "R0.067"}, {"pause", ""}, {"play", "R0.033"}, {"R-", ""}, {"", ""}}},
+        RampCase{"AFingerLiftedDuringAPauseStaysLifted",
+                 {{"R+", "R0.033"}, {"pause", ""}, {"R-", ""}, {"play", ""}, {"", ""}}}),
     [](const testing::TestParamInfo<RampCase>& info) { return std::string(info.param.name); });
+
+// The pad hidden under a dialog and shown again: a finger kept on right holds it again; one
+// lifted meanwhile, which the hidden button never heard leave, holds nothing.
+TEST(HoldThroughHiddenPad, OnlyAFingerStillThereMovesAgain) {
+  for (bool lifted : {false, true}) {
+    SCOPED_TRACE(lifted ? "lifted while hidden" : "kept");
+    LevelUi ui("pad.json");
+    GameManager::ChangeStatusGame(Status::Playing);
+    PadListener hero(ui.Pad());
+    ASSERT_TRUE(ui.input->ScriptHold("right"));
+    ui.Frame();
+    EXPECT_EQ(hero.TakeFrame(), "R0.033");
+    ui.Pad().HideGUI();
+    ui.Frame();
+    if (lifted) ui.input->ScriptRelease("right");
+    ui.Frame();
+    hero.TakeFrame();
+    ui.Pad().ShowGUI();
+    ui.Frame();
+    EXPECT_EQ(hero.TakeFrame(), lifted ? "" : "R0.033");
+  }
+}
 
 TEST(HoldRampTiming, RisesByTwoPerSecondToOneAndStays) {
   LevelUi ui("pad.json");

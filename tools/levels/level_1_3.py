@@ -220,6 +220,16 @@ def ground():
     return o
 
 
+# The walls' top: a ceiling there closes the level, out of the camera's reach.
+CEILING = 11
+
+
+def bounds():
+    return {"name": "Bounds", "children": [
+        {"name": "Ceiling", "layer": "Ground", "position": pos(W / 2, CEILING + 0.5),
+         "components": [{"type": "BoxCollider2D", "size": [W, 1]}]}]}
+
+
 def kill_zones():
     ch = []
     for i, (a, b) in enumerate(pits, 1):
@@ -250,8 +260,13 @@ def checkpoints():
     fx = FLAG + 0.5
     ch.append({"name": "Flag", "position": pos(fx, surface(FLAG) + 1.5),
                "components": [{"type": "SpriteRenderer", "sprite": "sprites/finish_flag.svg", "sortingOrder": 1}]})
-    ch.append({"name": "FinishLine", "tag": "Finish", "position": pos(fx, surface(FLAG) + 2),
-               "components": [{"type": "BoxCollider2D", "size": [1, 8], "offset": [0, 2], "isTrigger": True},
+    # from the flag to the right wall and from the ground to the ceiling: no hero gets past it
+    fy = surface(FLAG) + 2
+    inner = W - WALL
+    ch.append({"name": "FinishLine", "tag": "Finish", "position": pos(fx, fy),
+               "components": [{"type": "BoxCollider2D", "size": [round(inner - (fx - 0.5), 2), round(CEILING - surface(FLAG), 2)],
+                               "offset": [round((fx - 0.5 + inner) / 2 - fx, 2), round((surface(FLAG) + CEILING) / 2 - fy, 2)],
+                               "isTrigger": True},
                               {"type": "CheckPointFinishGame"}]})
     return {"name": "CheckPoints", "children": ch}
 
@@ -353,6 +368,7 @@ for name in ("GameLevelManager", "Music", "Main Camera"):
     scene["objects"].append(copy.deepcopy(objs[name]))
 scene["objects"].append(background())
 scene["objects"].append(ground())
+scene["objects"].append(bounds())
 scene["objects"].append(kill_zones())
 scene["objects"].append(checkpoints())
 scene["objects"].append({"name": "Pickups", "children": pickups})

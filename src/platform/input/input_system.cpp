@@ -33,8 +33,9 @@ InputSystem::~InputSystem() = default;
 
 void InputSystem::BeginFrame(World&) {
   const bool dropped = router_.DropStale();
-  // Nothing queued and nothing dropped: nothing changed that a second look would see.
-  if (queue_.empty() && !dropped) return;
+  const bool back = router_.Reattach();
+  // Nothing queued, dropped or back: nothing changed that a second look would see.
+  if (queue_.empty() && !dropped && !back) return;
   // Index loop: a callback may queue more (a script action), which then runs in this frame.
   for (size_t i = 0; i < queue_.size(); ++i) {
     const Queued q = queue_[i];
@@ -264,6 +265,15 @@ bool InputSystem::ScriptHold(const std::string& target) {
 }
 
 bool InputSystem::ScriptRelease(const std::string& target) {
+  // A script finger still lets go of a button hidden meanwhile (a dialog over the touch pad).
+  PointerId held;
+  const bool holding = router_.FindHolding(PointerId::Kind::Script, [&](const Button& b) {
+    return target.empty() || target[0] != '/' ? b.control == target : b.gameObject().path() == target;
+  }, held);
+  if (holding) {
+    queue_.push_back({Queued::Kind::SourceUp, held, {}, {}});
+    return true;
+  }
   Button* b = ScriptTarget(target);
   if (!b) return false;
   queue_.push_back({Queued::Kind::SourceUp, ScriptPointer(*b), {}, {}});

@@ -17,6 +17,18 @@ bool PointerRouter::IsDown(PointerId id) const {
   return std::any_of(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == id; });
 }
 
+bool PointerRouter::FindHolding(PointerId::Kind kind, const std::function<bool(const Button&)>& which,
+                                PointerId& out) const {
+  for (const Pointer& p : pointers_) {
+    const Button* button = p.pressed.get();
+    if (p.id.kind == kind && button && which(*button)) {
+      out = p.id;
+      return true;
+    }
+  }
+  return false;
+}
+
 void PointerRouter::Leave(Button& button) {
   // An inactive object hears no designer-bound exit; code listeners still get onUp.
   button.PointerLeft(button.enabled() && button.gameObject().activeInHierarchy());
@@ -35,6 +47,8 @@ void PointerRouter::Down(PointerId id, Vec2 canvasPoint) {
   if (IsDown(id)) Cancel(id);
   Button* button = raycaster_.ButtonAt(world_, canvasPoint);
   Pointer pointer{id, button ? button->handle<Button>() : Handle<Button>(), Handle<Button>()};
+  pointer.point = canvasPoint;
+  pointer.located = true;
   pointers_.push_back(pointer);
   if (button) {
     SetOver(pointers_.back(), button);
@@ -51,6 +65,8 @@ void PointerRouter::Move(PointerId id, Vec2 canvasPoint) {
   if (it == pointers_.end()) return;  // the mouse hovering: not a finger
   const size_t index = static_cast<size_t>(it - pointers_.begin());
   Button* button = raycaster_.ButtonAt(world_, canvasPoint);
+  pointers_[index].point = canvasPoint;
+  if (button) pointers_[index].dropped = false;  // still waiting while it moves over nothing
   // Index access: callbacks never add pointers, but keep clear of iterator rules anyway.
   SetOver(pointers_[index], button);
 }
@@ -127,11 +143,25 @@ bool PointerRouter::DropStale() {
   for (size_t i = 0; i < pointers_.size(); ++i) {
     Button* button = pointers_[i].over.get();
     if (button && !button->receivesInput()) {
+      pointers_[i].dropped = true;
       SetOver(pointers_[i], nullptr);
       dropped = true;
     }
   }
   return dropped;
+}
+
+bool PointerRouter::Reattach() {
+  bool back = false;
+  for (size_t i = 0; i < pointers_.size(); ++i) {
+    if (!pointers_[i].dropped) continue;
+    Button* button = pointers_[i].located ? raycaster_.ButtonAt(world_, pointers_[i].point) : pointers_[i].pressed.get();
+    if (!button || !button->receivesInput()) continue;
+    pointers_[i].dropped = false;
+    SetOver(pointers_[i], button);
+    back = true;
+  }
+  return back;
 }
 
 }  // namespace engine

@@ -48,8 +48,16 @@ class PointerRouter final {
   // Pointers on buttons that stopped taking input (hidden, disabled, no longer a raycast
   // target) leave them. True when one did.
   bool DropStale();
+  // Pointers still down that a button dropped that way come back when a button takes input
+  // where they are again (a finger at its place, a key or script touch on the button it went
+  // down on): a finger kept on the pad through a pause holds it again once play resumes.
+  // True when one did.
+  bool Reattach();
 
   bool IsDown(PointerId id) const;
+  // The first pointer of `kind` still down on a button `which` picks (the one it went down on,
+  // shown or hidden).
+  bool FindHolding(PointerId::Kind kind, const std::function<bool(const Button&)>& which, PointerId& out) const;
   size_t pointerCount() const { return pointers_.size(); }
 
  private:
@@ -58,6 +66,9 @@ class PointerRouter final {
     PointerId id;
     Handle<Button> pressed;  // the button it went down on; owns it until lifted
     Handle<Button> over;     // the button it is on now
+    Vec2 point{};            // a finger's or the mouse's last place
+    bool located = false;    // `point` is known (not a key, pad button or script touch)
+    bool dropped = false;    // its button stopped taking input while it was on it
   };
 
   void SetOver(Pointer& pointer, Button* button);

@@ -214,6 +214,42 @@ INSTANTIATE_TEST_SUITE_P(
                   "Left-"}),
     [](const testing::TestParamInfo<StaleCase>& info) { return std::string(info.param.name); });
 
+// A finger that stays down while its button is hidden (a pause over the touch pad) holds the
+// button again once it shows; one that moved away meanwhile holds what is at its new place.
+struct BackCase {
+  const char* name;
+  Vec2 moveTo;  // where the finger goes while the button is hidden; kLeft stays
+  const char* back;
+  bool leftHeld;
+};
+
+void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
+
+class HiddenHold : public testing::TestWithParam<BackCase> {};
+
+TEST_P(HiddenHold, ComesBackWhereTheFingerIs) {
+  UiScene s;
+  Build(s);
+  Button& left = s.button("Left");
+  s.Finger(SDL_FINGERDOWN, 1, kLeft);
+  s.Frame();
+  left.gameObject().SetActive(false);
+  s.Frame();
+  s.Finger(SDL_FINGERMOTION, 1, GetParam().moveTo);
+  s.Frame();
+  s.TakeLog();
+  left.gameObject().SetActive(true);
+  s.Frame();
+  EXPECT_EQ(s.TakeLog(), GetParam().back);
+  EXPECT_EQ(left.isHeld(), GetParam().leftHeld);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fingers, HiddenHold,
+    testing::Values(BackCase{"StayedOnIt", kLeft, "Left+", true},
+                    BackCase{"MovedOntoAnother", kRight, "", false}),
+    [](const testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
+
 TEST(ButtonCallbacks, DownAndUpPairWithFirstArrivalAndLastDeparture) {
   UiScene s;
   Build(s);
