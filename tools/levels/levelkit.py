@@ -214,11 +214,15 @@ class Level:
         base = self.surface(fc)
         ch.append({"name": "Flag", "position": pos(fx, base + 1.5),
                    "components": [{"type": "SpriteRenderer", "sprite": "sprites/finish_flag.svg", "sortingOrder": 1}]})
-        # as tall as the level: from the ground to the ceiling
-        height = TOP - base
+        # from the flag to the right wall and from the ground to the ceiling: nothing passes it
+        height = TOP - 1 - base
+        right = self.width - WALL
         ch.append({"name": "FinishLine", "tag": "Finish", "position": pos(fx, base + height / 2),
                    "components": [{"type": "BoxCollider2D", "size": [1, height], "isTrigger": True},
                                   {"type": "CheckPointFinishGame"}]})
+        if right > fc + 1:
+            ch[-1]["components"][0] = {"type": "BoxCollider2D", "size": [right - fc, height],
+                                       "offset": [round((right - fc) / 2 - 0.5, 2), 0], "isTrigger": True}
         return {"name": "CheckPoints", "children": ch}
 
     def write(self):
