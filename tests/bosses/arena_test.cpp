@@ -59,8 +59,8 @@ class ArenaTest : public BossWorldTest {
     gate = &Spawn(R"({"name": "Gate", "components": [
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
         {"type": "ObjectMovePath", "_listPointMoveEditor": [
-          {"localTarget": [0, 0], "actionMove": "Fly", "speedMove": 4, "timeWait": 0},
-          {"localTarget": [0, -3], "actionMove": "Fly", "speedMove": 4, "timeWait": 0}]}]})",
+          {"localTarget": [0, 0], "actionMove": "Fly", "speedMove": 60, "timeWait": 0},
+          {"localTarget": [0, -3], "actionMove": "Fly", "speedMove": 60, "timeWait": 0}]}]})",
                   {15, 5});
     boss = Object("Boss", {24, 1}).AddComponent<FakeBoss>();
     engine::GameObject& entrance = Object("Entrance", {15, 1});
@@ -81,6 +81,12 @@ class ArenaTest : public BossWorldTest {
     mover.transform().SetPosition({15, 1});
     Frames(2);
     mover.SetActive(false);
+  }
+  // A hero walking in, as the physics step reports it: the sequence's own frames come after.
+  void EnterNow() {
+    engine::GameObject& hero = Object("Walker", {15, 1});
+    hero.SetLayer(Layer("Player"));
+    arena->OnTriggerEnter2D(*hero.AddComponent<engine::BoxCollider2D>());
   }
   void Step() { world->Tick(kFrame); }
   engine::Vec2 CameraAt() const { return camera->transform().position(); }
@@ -127,8 +133,15 @@ TEST_F(ArenaTest, EnteringStopsPlayMovesTheRevivalPointAndShutsTheCameraInside) 
   EXPECT_EQ(roster->localtionRevival(), (engine::Vec2{15, 1}));
   EXPECT_EQ(red->resets, resetsBefore + 1) << "the current hero stops what it does";
   EXPECT_EQ(arena->animationCamera(), Stage::Gate);
+}
 
-  // The camera never follows past the arena's box: centre kept strictly inside it.
+TEST_F(ArenaTest, DuringTheFightTheCameraStaysInsideTheArena) {
+  arena->SetTimes(40, 1.0f, 0.5f);
+  EnterNow();
+  for (int i = 0; i < 16; ++i) Step();
+  ASSERT_EQ(boss->appears, 1);
+  // The fight: play resumes and the camera follows the hero again, but never past the arena's
+  // box, wherever the hero goes.
   GameManager::ChangeStatusGame(Status::Playing);
   for (engine::Vec2 target : {engine::Vec2{60, 3}, engine::Vec2{-40, 3}, engine::Vec2{20, 40}}) {
     for (int i = 0; i < 240; ++i) {
@@ -143,15 +156,15 @@ TEST_F(ArenaTest, EnteringStopsPlayMovesTheRevivalPointAndShutsTheCameraInside) 
 }
 
 TEST_F(ArenaTest, StagesRunTheirTimesTheGateMovesFromHalfASecondAndTheBossComesOn) {
-  Enter("Player");
-  const engine::Vec2 gateStart = gate->transform().position();
+  EnterNow();
   // Frame n of the sequence (1/8 s each): the stage and its timer after it, whether the gate
-  // has moved by then, and how often the boss has been brought on.
+  // has been driven by then (its first step ends its first pause), and how often the boss has
+  // been brought on.
   struct Row {
     int frame;
     Stage stage;
     float timer;
-    bool gateMoved;
+    bool gateDriven;
     int appears;
   };
   const Row rows[] = {
@@ -173,7 +186,7 @@ TEST_F(ArenaTest, StagesRunTheirTimesTheGateMovesFromHalfASecondAndTheBossComesO
     SCOPED_TRACE("frame " + std::to_string(r.frame));
     EXPECT_EQ(arena->animationCamera(), r.stage);
     EXPECT_FLOAT_EQ(arena->timeMoveCameraCurrent(), r.timer);
-    EXPECT_EQ(gate->transform().position() != gateStart, r.gateMoved);
+    EXPECT_EQ(Fired("_eventActionStartFly") > 0, r.gateDriven);
     EXPECT_EQ(boss->appears, r.appears);
     EXPECT_EQ(arena->isAniamtionCamera(), r.stage != Stage::Null);
   }
@@ -181,36 +194,48 @@ TEST_F(ArenaTest, StagesRunTheirTimesTheGateMovesFromHalfASecondAndTheBossComesO
   EXPECT_EQ(GameManager::gameStatus, Status::Storyline) << "the boss resumes play, not the arena";
 }
 
-TEST_F(ArenaTest, TheGateClosesOnlyWhileItsStageDrivesIt) {
-  Enter("Player");
-  // Half a second of waiting, then half a second of driving at 4 units/s along a 3-unit path
-  // (the mover spends one step at each waypoint): the gate is down to y = 5 - 2 or so.
+TEST_F(ArenaTest, TheGateClosesAlongItsPathOnlyWhileItsStageDrivesIt) {
+  arena->SetTimes(4, 2.0f, 0.5f);
+  EnterNow();
+  // 0.5 s of waiting, then a step of the mover in every frame of the stage: three steps of
+  // pausing and arriving at its own place, then a unit per step down its 3-unit path.
+  for (int i = 0; i < 7; ++i) Step();
+  EXPECT_FLOAT_EQ(gate->transform().position().y, 5) << "still in the mover's first pauses";
+  Step();
+  EXPECT_FLOAT_EQ(gate->transform().position().y, 4);
   for (int i = 0; i < 9; ++i) Step();
-  const float yAfterStage = gate->transform().position().y;
-  EXPECT_LT(yAfterStage, 5.0f - 1.0f);
-  EXPECT_GE(yAfterStage, 2.0f);
+  EXPECT_EQ(arena->animationCamera(), Stage::Boss);
+  EXPECT_FLOAT_EQ(gate->transform().position().y, 2) << "closed";
+  EXPECT_GE(Fired("_eventEndMovePath"), 1);
   for (int i = 0; i < 20; ++i) Step();
-  EXPECT_FLOAT_EQ(gate->transform().position().y, yAfterStage) << "nothing drives it after its stage";
+  EXPECT_FLOAT_EQ(gate->transform().position().y, 2);
 }
 
 TEST_F(ArenaTest, AShortGateStageDrivesTheGateAtMostOnce) {
   arena->SetTimes(4, 0.5f, 0.5f);
-  Enter("Player");
-  const engine::Vec2 gateStart = gate->transform().position();
+  EnterNow();
   for (int i = 0; i < 4; ++i) Step();
   EXPECT_EQ(arena->animationCamera(), Stage::Gate);
-  EXPECT_EQ(gate->transform().position(), gateStart);
+  EXPECT_EQ(Fired("_eventActionStartFly"), 0);
   Step();  // 0.625 s: past both limits in the same frame
   EXPECT_EQ(arena->animationCamera(), Stage::Boss);
+  EXPECT_EQ(Fired("_eventActionStartFly"), 1) << "driven once";
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_EQ(gate->GetComponent<ObjectMovePath>()->statusAction(), ObjectMovePath::StatusAction::Stay)
+      << "no second step after its first";
 }
 
 TEST_F(ArenaTest, TheCameraGlidesToTheGateThenToTheBossWithoutSnapping) {
   arena->SetTimes(1, 1.0f, 0.5f);  // too slow to arrive in either stage
-  Enter("Player");
+  EnterNow();
   const engine::Vec2 start = CameraAt();
-  for (int i = 0; i < 9; ++i) Step();
+  engine::Vec2 last = start;
+  for (int i = 0; i < 9; ++i) {
+    Step();
+    EXPECT_NEAR(engine::Vec2::Distance(last, CameraAt()), kFrame, 1e-4f) << "every frame a full step";
+    last = CameraAt();
+  }
   const engine::Vec2 afterGate = CameraAt();
-  EXPECT_NEAR(engine::Vec2::Distance(start, afterGate), 9 * kFrame * 1, 1e-3f) << "every frame a full step";
   EXPECT_LT(engine::Vec2::Distance(afterGate, gate->transform().position()),
             engine::Vec2::Distance(start, gate->transform().position()));
   for (int i = 0; i < 5; ++i) Step();
@@ -220,7 +245,7 @@ TEST_F(ArenaTest, TheCameraGlidesToTheGateThenToTheBossWithoutSnapping) {
 }
 
 TEST_F(ArenaTest, TheSequenceWaitsWhilePlayIsNotInStoryline) {
-  Enter("Player");
+  EnterNow();
   GameManager::ChangeStatusGame(Status::Pause);
   for (int i = 0; i < 40; ++i) Step();
   EXPECT_EQ(arena->animationCamera(), Stage::Gate);
