@@ -8,6 +8,7 @@ svg_preview.c (see its header) and feed it the SVGs.
 import glob
 import os
 
+import bosses
 import effects
 import heroes
 import items
@@ -52,6 +53,7 @@ def main():
     effects.main()
     power_ups.main()
     shop.main()
+    bosses.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
