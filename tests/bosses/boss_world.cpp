@@ -4,7 +4,6 @@
 #include "core/math_game.h"
 #include "enemies/register_enemy_types.h"
 #include "heroes/player_manager.h"
-#include "platform/core/log.h"
 #include "platform/core/world.h"
 
 namespace boss_test {
@@ -24,9 +23,7 @@ engine::ObjectTemplate BossWorldTest::Template(const std::string& json) {
 }
 
 engine::GameObject& BossWorldTest::Spawn(const std::string& json, engine::Vec2 at) {
-  engine::Log::SetStderr(true);
   engine::GameObject* made = world->Instantiate(Template(json), at, 0);
-  engine::Log::SetStderr(false);
   EXPECT_NE(made, nullptr) << json;
   return *made;
 }
