@@ -303,24 +303,11 @@ void BossNinja::StayStatusAttack() {
   _isStatusAttack = true;
 }
 
-void BossNinja::Movement() {
-  transform().SetPosition(transform().position() + _nextMovement);
-  if (_nextMovement.x > 0) {
-    ChangeDirectionMove(true);
-  } else if (_nextMovement.x < 0) {
-    ChangeDirectionMove(false);
-  }
-  _nextMovement = {0, 0};
-}
+void BossNinja::Movement() { BossApplyMovement(transform(), _nextMovement, _spriteRenderer.get()); }
 
-void BossNinja::ChangeDirectionMove(bool _isRight) {
-  if (engine::SpriteRenderer* sprite = _spriteRenderer.get()) sprite->SetFlipX(!_isRight);
-}
+void BossNinja::ChangeDirectionMove(bool _isRight) { BossChangeDirection(_spriteRenderer.get(), _isRight); }
 
-bool BossNinja::IsFacingRight() const {
-  const engine::SpriteRenderer* sprite = _spriteRenderer.get();
-  return !sprite || !sprite->flipX();
-}
+bool BossNinja::IsFacingRight() const { return BossIsFacingRight(_spriteRenderer.get()); }
 
 float BossNinja::GetViewDirectionCurrent() const {
   return IsFacingRight() ? _viewDirection : _viewDirection + 180;
@@ -334,14 +321,8 @@ bool BossNinja::ScanForPlayerCurrent() const {
 }
 
 void BossNinja::ScanForPlayer() {
-  if (ScanForPlayerCurrent()) {
-    _isTargetPlayer = true;
-    _timeBeforeTargetLostCurrent = 0;
-    return;
-  }
-  if (!_isTargetPlayer) return;
-  _timeBeforeTargetLostCurrent += world().time().fixedDeltaTime;
-  if (_timeBeforeTargetLostCurrent > _timeBeforeTargetLost) _isTargetPlayer = false;
+  BossTrackTarget(ScanForPlayerCurrent(), _isTargetPlayer, _timeBeforeTargetLostCurrent, _timeBeforeTargetLost,
+                  world().time().fixedDeltaTime);
 }
 
 engine::Vec2 BossNinja::HeroPosition() const {

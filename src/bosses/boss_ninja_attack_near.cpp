@@ -1,7 +1,6 @@
 #include "bosses/boss_ninja_attack_near.h"
 
-#include "core/game_interfaces.h"
-#include "heroes/player_manager.h"
+#include "bosses/script_boss_base.h"
 #include "platform/core/codec.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider_2d.h"
@@ -40,9 +39,5 @@ bool BossNinjaAttackNear::IsOn() const {
 }
 
 void BossNinjaAttackNear::OnTriggerEnter2D(engine::Collider2D& other) {
-  engine::GameObject* hero = &other.gameObject();
-  if (!PlayerManager::CheckObjectPlayer(hero)) return;
-  if (ITakeDamage* target = hero->GetComponent<ITakeDamage>()) {
-    target->TakeDamage(Enum::SourceDamage::Enemy, &gameObject(), engine::Vec2{0, 0}, _damageAttackNear, false);
-  }
+  BossHitHeroOnContact(&other.gameObject(), gameObject(), Enum::SourceDamage::Enemy, 0, _damageAttackNear);
 }

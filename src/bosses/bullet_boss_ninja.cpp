@@ -1,9 +1,8 @@
 #include "bosses/bullet_boss_ninja.h"
 
-#include "core/game_interfaces.h"
+#include "bosses/script_boss_base.h"
 #include "core/game_playing.h"
 #include "core/layer_manager.h"
-#include "heroes/player_manager.h"
 #include "platform/core/codec.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -49,10 +48,7 @@ void BulletBossNinja::OnTriggerEnter2D(engine::Collider2D& other) {
     _eventCollision.Invoke();
     return;
   }
-  if (!PlayerManager::CheckObjectPlayer(&hit)) return;
-  if (ITakeDamage* hero = hit.GetComponent<ITakeDamage>()) {
-    hero->TakeDamage(Enum::SourceDamage::Enemy, &gameObject(), engine::Vec2{0, 0}, _damageBullet, false);
-  }
+  if (!BossHitHeroOnContact(&hit, gameObject(), Enum::SourceDamage::Enemy, 0, _damageBullet)) return;
   Hide();
   _eventCollision.Invoke();
 }

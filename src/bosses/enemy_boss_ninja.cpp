@@ -129,24 +129,11 @@ bool EnemyBossNinja::Wall(bool right) {
   return probes && probes->CheckGroundedHorizontal(right);
 }
 
-void EnemyBossNinja::Movement() {
-  transform().SetPosition(transform().position() + _nextMovement);
-  if (_nextMovement.x > 0) {
-    ChangeDirectionMove(true);
-  } else if (_nextMovement.x < 0) {
-    ChangeDirectionMove(false);
-  }
-  _nextMovement = {0, 0};
-}
+void EnemyBossNinja::Movement() { BossApplyMovement(transform(), _nextMovement, _spriteRenderer.get()); }
 
-void EnemyBossNinja::ChangeDirectionMove(bool _isRight) {
-  if (engine::SpriteRenderer* sprite = _spriteRenderer.get()) sprite->SetFlipX(!_isRight);
-}
+void EnemyBossNinja::ChangeDirectionMove(bool _isRight) { BossChangeDirection(_spriteRenderer.get(), _isRight); }
 
-bool EnemyBossNinja::IsFacingRight() const {
-  const engine::SpriteRenderer* sprite = _spriteRenderer.get();
-  return !sprite || !sprite->flipX();
-}
+bool EnemyBossNinja::IsFacingRight() const { return BossIsFacingRight(_spriteRenderer.get()); }
 
 float EnemyBossNinja::GetViewDirectionCurrent() const {
   return IsFacingRight() ? _viewDirection : _viewDirection + 180;
@@ -158,14 +145,8 @@ bool EnemyBossNinja::ScanForPlayerCurrent() const {
 }
 
 void EnemyBossNinja::ScanForPlayer() {
-  if (ScanForPlayerCurrent()) {
-    _isTargetPlayer = true;
-    _timeBeforeTargetLostCurrent = 0;
-    return;
-  }
-  if (!_isTargetPlayer) return;
-  _timeBeforeTargetLostCurrent += world().time().fixedDeltaTime;
-  if (_timeBeforeTargetLostCurrent > _timeBeforeTargetLost) _isTargetPlayer = false;
+  BossTrackTarget(ScanForPlayerCurrent(), _isTargetPlayer, _timeBeforeTargetLostCurrent, _timeBeforeTargetLost,
+                  world().time().fixedDeltaTime);
 }
 
 engine::Vec2 EnemyBossNinja::HeroPosition() const {

@@ -7,6 +7,8 @@
 #include "heroes/player_manager.h"
 #include "platform/core/codec.h"
 #include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/render/sprite_renderer.h"
 
 HT_DEFINE_COMPONENT(ScriptBossBase)
 
@@ -32,4 +34,31 @@ float BossAimAngle(engine::Vec2 from, engine::Vec2 to, bool isRight, float cone)
     return std::clamp(a, -cone, cone);
   }
   return std::clamp(a, 180 - cone, 180 + cone);
+}
+
+bool BossIsFacingRight(const engine::SpriteRenderer* sprite) { return !sprite || !sprite->flipX(); }
+
+void BossChangeDirection(engine::SpriteRenderer* sprite, bool isRight) {
+  if (sprite) sprite->SetFlipX(!isRight);
+}
+
+void BossApplyMovement(engine::Transform& transform, engine::Vec2& next, engine::SpriteRenderer* sprite) {
+  transform.SetPosition(transform.position() + next);
+  if (next.x > 0) {
+    BossChangeDirection(sprite, true);
+  } else if (next.x < 0) {
+    BossChangeDirection(sprite, false);
+  }
+  next = {0, 0};
+}
+
+void BossTrackTarget(bool seenNow, bool& isTarget, float& lostCurrent, float lostLimit, float step) {
+  if (seenNow) {
+    isTarget = true;
+    lostCurrent = 0;
+    return;
+  }
+  if (!isTarget) return;
+  lostCurrent += step;
+  if (lostCurrent > lostLimit) isTarget = false;
 }
