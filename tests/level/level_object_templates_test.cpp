@@ -20,12 +20,12 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "support/hero_world.h"
+#include "stand_in_hero.h"
 
 namespace hero_test {
 namespace {
 
-class LevelObjectTemplateTest : public HeroWorldTest {
+class LevelObjectTemplateTest : public StandInHeroTest {
  protected:
   LevelObjectTemplateTest() { world->AddSystem(std::make_unique<engine::AnimationSystem>()); }
 
@@ -35,17 +35,6 @@ class LevelObjectTemplateTest : public HeroWorldTest {
                                                0);
     EXPECT_NE(o, nullptr) << (log.lines().empty() ? "" : log.lines()[0].text);
     return *o;
-  }
-  engine::GameObject& Hero(engine::Vec2 at) {
-    engine::GameObject& o = Object("HeroBlue", at);
-    o.SetTag("Hero Blue");
-    o.SetLayer(Layer("Player"));
-    o.SetActive(false);
-    o.AddComponent<engine::Rigidbody2D>()->SetFreezeRotation(true);
-    o.AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 1});
-    o.AddComponent<FakeHero>()->stype = Enum::PlayerStype::Blue;
-    o.SetActive(true);
-    return o;
   }
 };
 

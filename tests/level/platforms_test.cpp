@@ -25,7 +25,7 @@
 #include "platform/physics/capsule_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "support/hero_world.h"
+#include "stand_in_hero.h"
 
 namespace hero_test {
 namespace {
@@ -35,12 +35,12 @@ using Point = ObjectMovePath::PointMove;
 using Stype = ObjectMovePath::StypeMove;
 using Status = Enum::GameStatus;
 
-class PlatformTest : public HeroWorldTest {
+class PlatformTest : public StandInHeroTest {
  protected:
   PlatformTest() { SetGravity({0, -9.8f}); }
 
-  // A 2 x 0.5 kinematic platform on the "Ground" layer whose top is at `top`, flying `to`
-  // (relative) at `speed` once, with component T driving it.
+  // A 2 x 0.5 kinematic platform on the "Ground" layer centred at `at`, flying to `to`
+  // (relative) at `speed`, with component T driving it.
   template <class T>
   T& Platform(engine::Vec2 at, engine::Vec2 to, float speed = 2, Stype stype = Stype::Once) {
     engine::GameObject& o = Object("Platform", at);
@@ -54,18 +54,6 @@ class PlatformTest : public HeroWorldTest {
     T* platform = o.AddComponent<T>();
     o.SetActive(true);
     return *platform;
-  }
-  // A stand-in hero: a dynamic 0.6 x 1 box on "Player" tagged as the blue hero.
-  engine::GameObject& Hero(engine::Vec2 at) {
-    engine::GameObject& o = Object("HeroBlue", at);
-    o.SetTag("Hero Blue");
-    o.SetLayer(Layer("Player"));
-    o.SetActive(false);
-    o.AddComponent<engine::Rigidbody2D>()->SetFreezeRotation(true);
-    o.AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 1});
-    o.AddComponent<FakeHero>()->stype = Enum::PlayerStype::Blue;
-    o.SetActive(true);
-    return o;
   }
   // A dynamic 0.5 box on "Box" (no game component).
   engine::GameObject& Crate(engine::Vec2 at) {
