@@ -100,7 +100,7 @@ void BM_PathsFrame(benchmark::State& state) {
       frames ? static_cast<double>(AllocationCount() - before) / static_cast<double>(frames) : 0;
   state.counters["moving_objects"] = moving;
 }
-// 400 frames: from 5 s, through the ride and the walk to the flag at about 12.6 s.
+// 400 frames: from 5 s, through the ride and the walk to the flag at about 12.4 s.
 BENCHMARK(BM_PathsFrame)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(LevelObjectsRun, BlueRidesTheMovingPlatformAcrossThePit) {
     EXPECT_NEAR(gametest::X(d, hero) - gametest::X(d, platform), dx, 0.01);
     EXPECT_NEAR(Y(d, hero) - Y(d, platform), dy, 0.01);
   }
-  EXPECT_GT(gametest::X(run.DumpAt(9), platform), 18) << "it crossed the pit";
+  EXPECT_NEAR(gametest::X(run.dump, platform), 19, 1e-3) << "it crossed the pit to the far bank and stopped";
 }
 
 TEST(LevelObjectsRun, GreenPushesTheBoxIntoThePitAndWalksOverIt) {
