@@ -39,22 +39,25 @@ def platform_ride():
     save(svg, "platform_ride.svg", "platform that moves while a hero stands on it (2 x 0.5 units)")
 
 
-def crumble_piece(svg, x, y, w, h, dx, dy, turn, alpha):
-    with svg.group(f"translate({fmt(x + w / 2 + dx)},{fmt(y + h / 2 + dy)}) rotate({fmt(turn)})", alpha):
+def crumble_piece(svg, x, y, w, h, dx, dy, turn, shrink, alpha):
+    with svg.group(f"translate({fmt(x + w / 2 + dx)},{fmt(y + h / 2 + dy)}) rotate({fmt(turn)}) scale({fmt(shrink)})",
+                   alpha):
         g = svg.lin([(0, "#e8c79a"), (1, "dirt_dark")])
         svg.rect(-w / 2, -h / 2, w, h, g, rx=5, stroke=INK, sw=3)
         svg.rect(-w / 2 + 4, -h / 2 + 3, w - 8, 4, "white", rx=2, opacity=0.4)
 
 
 def platform_crumble(frame):
-    """Frame 0 whole (cracks showing), 1-3 breaking apart and falling."""
+    """Frame 0 whole (cracks showing), 1-3 breaking apart: the pieces part, tumble and shrink
+    inside the frame as they fall away."""
     svg = Svg(PW, PH)
     pieces = [(2, 4, 48, 42), (52, 4, 46, 42), (100, 4, 48, 42), (150, 4, 48, 42)]
-    drift = [(-4, 6, -12), (-1, 10, 8), (2, 8, -6), (5, 12, 14)]
+    drift = [(-4, 1.5, -12), (-1, 2.5, 8), (2, 2, -6), (5, 3, 14)]
     for i, (x, y, w, h) in enumerate(pieces):
         dx, dy, turn = (d * frame for d in drift[i])
-        alpha = max(0.25, 1.0 - 0.25 * frame)
-        crumble_piece(svg, x, y, w, h, dx, dy, turn, alpha)
+        shrink = 1.0 - 0.18 * frame
+        alpha = 1.0 - 0.2 * frame
+        crumble_piece(svg, x, y, w, h, dx, dy, turn, shrink, alpha)
     if frame == 0:
         for x in (50, 99, 149):
             svg.path(f"M{x},6 L{x + 4},18 L{x - 3},28 L{x + 2},44", None, "dirt_deep", 2.5)
@@ -89,11 +92,11 @@ def crate_break(frame):
         crate(svg)
         save(svg, "crate_break_0.svg", "breakable crate, whole (1x1)")
         return
-    spread = 10 * frame
+    spread = 7 * frame
     alpha = 1.0 if frame == 1 else 0.55
     boards = [(-1, -1, -20), (1, -1, 18), (-1, 1, 12), (1, 1, -16)]
     for sx, sy, turn in boards:
-        cx, cy = 50 + sx * (22 + spread), 50 + sy * (20 + spread * 0.6) + (8 * frame if sy > 0 else 0)
+        cx, cy = 50 + sx * (16 + spread), 50 + sy * (18 + spread * 0.6) + (8 * frame if sy > 0 else 0)
         with svg.group(f"translate({fmt(cx)},{fmt(cy)}) rotate({fmt(turn * frame)})", alpha):
             wood = svg.lin([(0, "#e0a464"), (1, "#a8682e")])
             svg.rect(-20, -9, 40, 18, wood, rx=3, stroke=INK, sw=3)
