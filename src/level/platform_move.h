@@ -1,7 +1,7 @@
 #pragma once
 // A platform that follows its path once the hero reaches the checkpoint that switches it on,
 // carrying what rests on top of it (a platform moved by its transform lends no friction, so a
-// rider would otherwise slide off or bounce on it).
+// rider would otherwise slide off or bounce on it) and the red hero hovering over it.
 
 #include "core/game_interfaces.h"
 #include "level/platform_riders.h"
@@ -29,6 +29,9 @@ class PlatformMove final : public engine::Component, public IOnActivateObject, p
   void OnCollisionExit2D(const engine::Collision2D& collision) override;
 
  private:
+  // The red hero when the ray it hovers by meets this platform and it is not a rider already.
+  engine::GameObject* HoverRider() const;
+
   engine::Vec2 _localEntry{};
   bool _isMove = false;
   engine::Handle<ObjectMovePath> _pathMove;
