@@ -12,6 +12,7 @@ import bosses
 import effects
 import heroes
 import items
+import level_objects
 import power_ups
 import shop
 import svgkit
@@ -53,6 +54,7 @@ def main():
     effects.main()
     power_ups.main()
     shop.main()
+    level_objects.main()
     bosses.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
