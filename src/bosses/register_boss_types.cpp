@@ -1,5 +1,24 @@
 #include "bosses/register_boss_types.h"
 
+#include "bosses/boss_ninja.h"
+#include "bosses/boss_ninja_attack_near.h"
+#include "bosses/boss_ninja_attack_voice.h"
+#include "bosses/bullet_boss_ninja.h"
+#include "bosses/check_point_map_boss.h"
+#include "bosses/enemy_boss_ninja.h"
+#include "bosses/gui_map_boss.h"
+#include "bosses/init_items_map_boss.h"
+#include "bosses/script_boss_base.h"
 #include "platform/core/type_info.h"
 
-void RegisterBossTypes(engine::TypeRegistry&) {}
+void RegisterBossTypes(engine::TypeRegistry& types) {
+  types.Add<ScriptBossBase>();
+  types.Add<CheckPointMapBoss>();
+  types.Add<GUIMapBoss>();
+  types.Add<InitItemsMapBoss>();
+  types.Add<BossNinja>();
+  types.Add<BossNinjaAttackNear>();
+  types.Add<BossNinjaAttackVoice>();
+  types.Add<BulletBossNinja>();
+  types.Add<EnemyBossNinja>();
+}

@@ -1,7 +1,13 @@
-
-#include "level/object_move_path.h"
-#include "level/pool_trap_fire_fly.h"
 #include "level/register_level_types.h"
+
+#include "level/box_break.h"
+#include "level/box_move_push.h"
+#include "level/object_move_path.h"
+#include "level/platform_flash.h"
+#include "level/platform_move.h"
+#include "level/platform_move_collision.h"
+#include "level/pool_trap_fire_fly.h"
+#include "level/rotate_object.h"
 #include "level/trap_big_circle.h"
 #include "level/trap_boom.h"
 #include "level/trap_boom_timer.h"
@@ -38,4 +44,10 @@ void RegisterLevelTypes(engine::TypeRegistry& types) {
   types.Add<TrapBoomTimer>();
   types.Add<TrapRoadRock>();
   types.Add<TrapSuperRock>();
+  types.Add<PlatformMove>();
+  types.Add<PlatformMoveCollision>();
+  types.Add<PlatformFlash>();
+  types.Add<BoxBreak>();
+  types.Add<BoxMovePush>();
+  types.Add<RotateObject>();
 }

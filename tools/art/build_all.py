@@ -8,11 +8,13 @@ svg_preview.c (see its header) and feed it the SVGs.
 import glob
 import os
 
+import bosses
 import effects
 import enemy_fog
 import enemy_robots
 import heroes
 import items
+import level_objects
 import power_ups
 import shop
 import svgkit
@@ -60,6 +62,8 @@ def main():
     traps_reach.main()
     enemy_fog.main()
     enemy_robots.main()
+    level_objects.main()
+    bosses.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")

@@ -1,0 +1,35 @@
+#include "bosses/boss_world.h"
+
+#include "bosses/register_boss_types.h"
+#include "core/math_game.h"
+#include "enemies/register_enemy_types.h"
+#include "heroes/player_manager.h"
+#include "platform/core/world.h"
+
+namespace boss_test {
+
+BossWorldTest::BossWorldTest() {
+  world->types().Add<hero_test::FakeHero>();
+  RegisterEnemyTypes(world->types());
+  RegisterBossTypes(world->types());
+  roster = &Roster({0, 0}, red, blue, green);
+  roster->ResetAllHero();
+  green->gameObject().SetActive(true);
+  Frames(1);
+}
+
+engine::ObjectTemplate BossWorldTest::Template(const std::string& json) {
+  return engine::ObjectTemplate::FromFile("test.json", std::make_shared<const engine::Json>(engine::Json::parse(json)));
+}
+
+engine::GameObject& BossWorldTest::Spawn(const std::string& json, engine::Vec2 at) {
+  engine::GameObject* made = world->Instantiate(Template(json), at, 0);
+  EXPECT_NE(made, nullptr) << json;
+  return *made;
+}
+
+engine::GameObject& BossWorldTest::HeroObject() const { return green->gameObject(); }
+
+void BossWorldTest::PutHero(engine::Vec2 at) { HeroObject().transform().SetPosition(at); }
+
+}  // namespace boss_test
