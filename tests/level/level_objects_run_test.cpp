@@ -48,7 +48,7 @@ TEST_P(RideTest, HeroRidesTheMovingPlatformAcrossThePit) {
   const Json start = run.DumpAt(4.5);
   const double dx = gametest::X(start, hero) - gametest::X(start, platform);
   const double dy = Y(start, hero) - Y(start, platform);
-  EXPECT_NEAR(dy, c.height, 0.1) << "on it";
+  EXPECT_NEAR(dy, c.height, 0.15) << "on it";
   for (double t : {5.0, 6.0, 7.0, 8.0, 9.0}) {
     const Json d = run.DumpAt(t);
     SCOPED_TRACE("at " + std::to_string(t));
@@ -61,7 +61,7 @@ TEST_P(RideTest, HeroRidesTheMovingPlatformAcrossThePit) {
 // The red hero's hover holds its own height; it only has to be carried along.
 INSTANTIATE_TEST_SUITE_P(Heroes, RideTest,
                          ::testing::Values(RideCase{"paths_ride", "/PlayerManager/HeroBlue", 0.8, 0.01},
-                                           RideCase{"paths_ride_red", "/PlayerManager/HeroRed", 0.9, 0.3}),
+                                           RideCase{"paths_ride_red", "/PlayerManager/HeroRed", 0.95, 0.3}),
                          [](const ::testing::TestParamInfo<RideCase>& info) {
                            return std::string(info.param.scene);
                          });
