@@ -393,14 +393,19 @@ INSTANTIATE_TEST_SUITE_P(Boxes, PushRowTest,
                                            RowCase{"ThreeLeft", {0, -1, -2}, -0.04f, -5}),
                          [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PushTest, BoxAgainstAWallStillPassesThePushOn) {
+TEST_F(PushTest, BoxHeldByWhatIsAheadStillPassesThePushOn) {
   Ground(-20, 20, 0);
   BoxMovePush& near = Pushable(0);
+  BoxMovePush& far = Pushable(1.02f);
   Run(0.3f);
+  const float nearAt = At(near).x, farAt = At(far).x;
   near.MovementForward(nullptr, {0, 0});
-  EXPECT_EQ(At(near).x, 0.0f) << "a push of 0 moves nothing";
-  near.MovementForward(nullptr, {0.05f, 0});
-  EXPECT_NEAR(At(near).x, 0.05f, 1e-5f);
+  EXPECT_EQ(At(near).x, nearAt) << "a push of 0 moves nothing";
+  EXPECT_EQ(At(far).x, farAt);
+  // The far box moves first; the near one then finds it still within reach and stays.
+  near.MovementForward(nullptr, {0.01f, 0});
+  EXPECT_NEAR(At(far).x, farAt + 0.01f, 1e-5f);
+  EXPECT_EQ(At(near).x, nearAt);
 }
 
 // ---- the green hero ----------------------------------------------------------------------
