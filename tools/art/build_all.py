@@ -9,6 +9,7 @@ import glob
 import os
 
 import effects
+import enemies
 import heroes
 import items
 import power_ups
@@ -50,6 +51,7 @@ def main():
     items.main()
     ui.main()
     effects.main()
+    enemies.main()
     power_ups.main()
     shop.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
