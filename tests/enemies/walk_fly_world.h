@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "heroes/character_stype_base.h"
+#include "platform/core/game_object.h"
 #include "platform/core/json.h"
 #include "support/hero_world.h"
 
@@ -24,6 +25,8 @@ class HitHero final : public CharacterStypeBase {
     engine::GameObject* by;
     engine::Vec2 velocity;
     float damage;
+    engine::Vec2 at;    // the hero's position when hit
+    engine::Vec2 from;  // the attacker's
   };
   std::vector<Hit> hits;
 
@@ -33,7 +36,7 @@ class HitHero final : public CharacterStypeBase {
   void SetLocalCharacter(engine::Vec2 p, bool) override { transform().SetPosition(p); }
   void SetStatusCharacter(Enum::PlayerStatus) override {}
   void TakeDamage(Enum::SourceDamage s, engine::GameObject* o, engine::Vec2 v, float d, bool) override {
-    hits.push_back({s, o, v, d});
+    hits.push_back({s, o, v, d, transform().position(), o ? o->transform().position() : engine::Vec2{}});
   }
 };
 
