@@ -12,6 +12,7 @@ import effects
 import enemies
 import heroes
 import items
+import level_objects
 import power_ups
 import shop
 import svgkit
@@ -54,6 +55,7 @@ def main():
     enemies.main()
     power_ups.main()
     shop.main()
+    level_objects.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
