@@ -126,6 +126,61 @@ TEST(EnemyStomp, AWalkerIsNoStompTheHeroLandingOnItIsHurt) {
   EXPECT_GE(Fired(run, "/PlayerManager/HeroBlue", "_eventTakeDamage"), 1);
 }
 
+TEST(EnemyRing, ItsBirdsStrikeAHeroWalkingIntoTheRingAndDie) {
+  const std::string tag = "ring";
+  Json ring = {{"name", "Ring"},
+               {"prefab", "prefabs/enemy_bird_fly_circle.json"},
+               {"position", {6, 1.2}},
+               {"components", {{{"type", "EnemyBirdFlyCircle"}, {"_radiusCircle", 0.8}}}}};
+  const GameRun run = PlayScene(tag, Scene(tag, Json::array({ring})), Script(tag, "1.2 hold right\n"), 5);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_GE(Fired(run, "/PlayerManager/HeroBlue", "_eventTakeDamage"), 1);
+  int struck = 0;
+  for (const Json& e : run.Kind("event")) {
+    if (e["event"] == "_eventDie" && e["object"].get<std::string>().rfind("/Ring/", 0) == 0) ++struck;
+  }
+  EXPECT_GE(struck, 1) << "a bird that strikes dies";
+}
+
+// A shooter woken at the start, coming from the right: its bullet reaches the hero first.
+struct ShooterCase {
+  const char* prefab;
+  const char* type;
+  float y;
+  const char* bullet;
+  Json fields;
+  const char* action;
+};
+
+class ShooterRunTest : public ::testing::TestWithParam<ShooterCase> {};
+
+TEST_P(ShooterRunTest, HurtsTheHeroFromAfar) {
+  const ShooterCase& c = GetParam();
+  const std::string tag = std::string("shooter_") + c.type;
+  Json enemy = Enemy(c.prefab, c.type, {9, c.y}, c.fields);
+  enemy["components"].push_back({{"type", "ObjectMovePath"},
+                                 {"_listPointMoveEditor",
+                                  {{{"localTarget", {0, 0}}, {"actionMove", c.action}, {"speedMove", 0.5}},
+                                   {{"localTarget", {-2, 0}}, {"actionMove", c.action}, {"speedMove", 0.5}}}}});
+  Json wake = {{"name", "Wake"},
+               {"position", {2, 1}},
+               {"components",
+                {{{"type", "BoxCollider2D"}, {"size", {2, 3}}, {"isTrigger", true}},
+                 {{"type", "CheckPointActivited"}, {"_listObjectActivited", {{{"ref", "/Enemy"}}}}}}}};
+  const GameRun run = PlayScene(tag, Scene(tag, Json::array({enemy, wake})), Script(tag, "# the hero stands\n"), 6);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_GE(Fired(run, "/PlayerManager/HeroBlue", "_eventTakeDamage"), 1);
+  EXPECT_GE(Fired(run, std::string("/") + c.bullet, "_eventCollision"), 1);
+  EXPECT_GT(X(run.dump, "/Enemy"), 6) << "from afar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shooters, ShooterRunTest,
+                         ::testing::Values(ShooterCase{"enemy_lizard", "EnemyLizard", 0.35f, "BulletEnemyLizard",
+                                                       Json{{"_limitTimeAttack", {0.5, 0.5}}}, "Move"},
+                                           ShooterCase{"enemy_bird_fly_attack_bullet", "EnemyBirdFlyAttackBullet", 0.5f,
+                                                       "BulletEnemyFly", Json{{"_timeAttack", 0.5}}, "Fly"}),
+                         [](const auto& info) { return std::string(info.param.type); });
+
 // A woken lizard spitting on its walk and a bat wandering near its post: every choice comes
 // from the one seeded generator.
 GameRun Seeded(const std::string& tag, int seed) {
