@@ -64,16 +64,17 @@ struct EnemyCase {
   const char* type;
   float y;
   const char* death;  // the event its end fires
+  const char* drop;   // the pickup it leaves, if any
 };
 
 const EnemyCase kEnemies[] = {
-    {"enemy_move_land_no_attack", "EnemyMoveLandNoAttack", 0.4f, "_eventDie"},
-    {"enemy_bird_fly", "EnemyBirdFly", 0.5f, "_eventDie"},
-    {"enemy_monkey_climbing_rope", "EnemyMonkeyClimbingRope", 0.5f, "_eventDie"},
-    {"enemy_bird", "EnemyBird", 0.5f, "_eventDie"},
-    {"enemy_lizard", "EnemyLizard", 0.35f, "_eventDie"},
-    {"enemy_bird_fly_attack_bullet", "EnemyBirdFlyAttackBullet", 0.5f, "_eventDie"},
-    {"enemy_bat_hug_boom", "EnemyBatHugBoom", 0.5f, "_eventExplosion"},
+    {"enemy_move_land_no_attack", "EnemyMoveLandNoAttack", 0.4f, "_eventDie", "/ItemsGold"},
+    {"enemy_bird_fly", "EnemyBirdFly", 0.5f, "_eventDie", "/ItemsGold"},
+    {"enemy_monkey_climbing_rope", "EnemyMonkeyClimbingRope", 0.5f, "_eventDie", "/ItemsGold"},
+    {"enemy_bird", "EnemyBird", 0.5f, "_eventDie", nullptr},
+    {"enemy_lizard", "EnemyLizard", 0.35f, "_eventDie", "/ItemsBullet"},
+    {"enemy_bird_fly_attack_bullet", "EnemyBirdFlyAttackBullet", 0.5f, "_eventDie", "/ItemsGold"},
+    {"enemy_bat_hug_boom", "EnemyBatHugBoom", 0.5f, "_eventExplosion", nullptr},
 };
 
 class EnemyRunTest : public ::testing::TestWithParam<EnemyCase> {};
@@ -88,6 +89,10 @@ TEST_P(EnemyRunTest, TheBlueHeroShootsItDead) {
   EXPECT_FALSE(Object(run.dump, "/Enemy")["active"].get<bool>());
   EXPECT_EQ(Fired(run, "/Enemy", c.death), 1);
   EXPECT_EQ(Fired(run, "/PlayerManager/HeroBlue", "_eventTakeDamage"), 0) << "the hero stood well away";
+  if (c.drop) {
+    ASSERT_TRUE(HasObject(run.dump, c.drop)) << "its drop";
+    EXPECT_NEAR(X(run.dump, c.drop), 6, 0.5) << "where it died";
+  }
 }
 
 TEST_P(EnemyRunTest, TheBlueHeroWalkingIntoItIsHurt) {
