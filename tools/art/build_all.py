@@ -10,6 +10,7 @@ import os
 
 import bosses
 import effects
+import enemies
 import enemy_fog
 import enemy_robots
 import heroes
@@ -56,6 +57,7 @@ def main():
     items.main()
     ui.main()
     effects.main()
+    enemies.main()
     power_ups.main()
     shop.main()
     traps.main()
