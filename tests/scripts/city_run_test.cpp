@@ -1,12 +1,17 @@
-// The whole first city in one run of the real binary, as a player goes through it: menu, world
-// map, the three levels by their solutions with an interstitial after each, home, and the next city
-// unlocked on the map, where it shows as coming soon while it holds no level. Each stage's timing is read from a run of the script so far, so the script
+// The whole game in one run of the real binary, as a player goes through it: menu, world map,
+// every city's levels by their solutions with an interstitial after each, each city opened for
+// free by the last level of the one before, and the city after the last one with levels shown
+// as coming soon. Each stage's timing is read from a run of the script so far, so the script
 // follows the levels when their layout changes.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "game_run.h"
 
@@ -47,60 +52,99 @@ double NthStatus(const GameRun& r, const std::string& to, int n) {
   return -1;
 }
 
-TEST(CityRun, EveryLevelFromTheMenuThenCityTwoUnlocksWithoutPaying) {
+// The project's cities in order, each with its levels in board order ("Level C-L" by L).
+std::vector<std::vector<std::string>> Cities() {
+  static const std::regex name(R"(Level (\d+)-(\d+))");
+  std::map<int, std::map<int, std::string>> byCity;
+  const Json project = Asset("project.json");
+  for (const auto& [scene, file] : project["scenes"].items()) {
+    std::smatch m;
+    if (std::regex_match(scene, m, name)) byCity[std::stoi(m[1])][std::stoi(m[2])] = scene;
+  }
+  std::vector<std::vector<std::string>> cities;
+  for (int c = 1; byCity.count(c); ++c) {
+    cities.emplace_back();
+    for (const auto& [n, scene] : byCity[c]) cities.back().push_back(scene);
+  }
+  return cities;
+}
+
+std::string SceneFile(const std::string& scene) {
+  std::string file = Asset("project.json")["scenes"][scene].get<std::string>();
+  return file.substr(file.rfind('/') + 1);
+}
+
+TEST(CityRun, EveryCityFromTheMenuEachOpenedByTheLastLevelOfTheOneBefore) {
   GameRun direct = Play("direct", "--scene 'Level 1-1' --seconds 1.5");
   const double ownStart = direct.StatusTime("Playing");
   ASSERT_GT(ownStart, 0);
+  const auto cities = Cities();
+  ASSERT_FALSE(cities.empty());
 
   Script script;
   script.Add(0.5, "tap play");
   script.Add(1.0, "tap city-1");
   script.Add(1.5, "tap level-Level 1-1");
-  // Each level started from the map or the last one's finish dialog, then played by its solution.
-  const char* const levels[] = {"Level 1-1", "Level 1-2", "Level 1-3"};
+  std::vector<std::string> scenes = {"Menu Game"};
+  int played = 0, gold = 0;
   double end = 0;
-  for (int n = 1; n <= 3; ++n) {
-    const std::string level = levels[n - 1];
-    SCOPED_TRACE(level);
-    if (n > 1) {
-      script.Add(end + 2, "tap ad-close");
-      script.Add(end + 2.5, "tap next");
+  for (size_t c = 0; c < cities.size(); ++c) {
+    for (size_t l = 0; l < cities[c].size(); ++l) {
+      const std::string& level = cities[c][l];
+      SCOPED_TRACE(level);
+      // The first level of a city is picked on its board, reached from the menu after the last
+      // city's end; the others follow from the finish dialog.
+      if (c > 0 && l == 0) {
+        script.Add(end + 2, "tap ad-close");
+        script.Add(end + 2.5, "tap home");
+        script.Add(end + 3, "tap play");
+        script.Add(end + 3.5, "tap city-" + std::to_string(c + 1));
+        script.Add(end + 4, "tap level-" + level);
+        scenes.insert(scenes.end(), {"Menu Game"});
+      } else if (l > 0) {
+        script.Add(end + 2, "tap ad-close");
+        script.Add(end + 2.5, "tap next");
+      }
+      ++played;
+      const double start = NthStatus(script.Run("start", end + 7, ""), "Playing", played);
+      ASSERT_GT(start, 0) << "the level never started";
+      script.AddShifted(Solution(level), start - ownStart);
+      end = NthStatus(script.Run("end", start + 240, ""), "GameFinish", played);
+      ASSERT_GT(end, 0) << "the level was not finished";
+      scenes.insert(scenes.end(), {"Scenes Loading Level", level});
+      gold += GoldInLevel(SceneFile(level));
     }
-    const double start = NthStatus(script.Run("start" + std::to_string(n), end + 5, ""), "Playing", n);
-    ASSERT_GT(start, 0) << "the level never started";
-    script.AddShifted(Solution(level), start - ownStart);
-    end = NthStatus(script.Run("end" + std::to_string(n), start + 150, ""), "GameFinish", n);
-    ASSERT_GT(end, 0) << "the level was not finished";
   }
+  const int next = static_cast<int>(cities.size()) + 1;
   script.Add(end + 2, "tap ad-close");
   script.Add(end + 2.5, "tap home");
   script.Add(end + 3, "tap play");
-  script.Add(end + 3.5, "tap city-2");
+  script.Add(end + 3.5, "tap city-" + std::to_string(next));
 
   GameRun r = script.Run("city", end + 4.5, "");
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> scenes = {"Menu Game",           "Scenes Loading Level", "Level 1-1",
-                                           "Scenes Loading Level", "Level 1-2",            "Scenes Loading Level",
-                                           "Level 1-3",            "Menu Game"};
+  scenes.push_back("Menu Game");
   EXPECT_EQ(r.Scenes(), scenes);
   int shown = 0;
   for (const Json& j : r.Kind("ad")) shown += j["what"] == "interstitial-show" && j["detail"] == "shown";
-  EXPECT_EQ(shown, 3) << "each level end shows an interstitial";
+  EXPECT_EQ(shown, played) << "each level end shows an interstitial";
 
   const Json& saved = r.dump["store"];
-  EXPECT_EQ(saved.value("Level 1-1", -1), 3) << "each solution takes every star";
-  EXPECT_EQ(saved.value("Level 1-2", -1), 3);
-  EXPECT_EQ(saved.value("Level 1-3", -1), 3);
-  EXPECT_EQ(saved.value("City_2", 0), 1);
-  EXPECT_FALSE(saved.contains("City_3"));
-  EXPECT_GT(GoldInLevel("level_1_1.json"), 0);
-  EXPECT_EQ(saved.value("gold", 0),
-            GoldInLevel("level_1_1.json") + GoldInLevel("level_1_2.json") + GoldInLevel("level_1_3.json"))
-      << "city 2 was paid for, or a coin was missed";
-  // Pressed, it offers neither its empty board nor a sale.
-  EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_2/ComingSoon"));
-  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/BuyDialog"));
-  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/Board_2"));
+  for (const auto& city : cities) {
+    for (const std::string& level : city) EXPECT_EQ(saved.value(level, -1), 3) << level << ": each solution takes every star";
+  }
+  for (int c = 2; c <= next && c <= 6; ++c) EXPECT_EQ(saved.value("City_" + std::to_string(c), 0), 1) << "city " << c;
+  EXPECT_FALSE(saved.contains("City_" + std::to_string(next + 1)));
+  // Every coin of every level was taken (enemies' drops and bosses' rewards come on top) and no
+  // city was paid for.
+  EXPECT_GT(gold, 0);
+  EXPECT_GE(saved.value("gold", 0), gold) << "a city was paid for, or a coin was missed";
+  if (next <= 6) {
+    // The city after the last one with levels: pressed, it offers neither its empty board nor a sale.
+    EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_" + std::to_string(next) + "/ComingSoon"));
+    EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/BuyDialog"));
+    EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/Board_" + std::to_string(next)));
+  }
 }
 
 }  // namespace
