@@ -1,11 +1,12 @@
 // The whole game in one run of the real binary, as a player goes through it: menu, world map,
 // every city's levels by their solutions with an interstitial after each, each city opened for
 // free by the last level of the one before, and the city after the last one with levels shown
-// as coming soon. Each stage's timing is read from a run of the script so far, so the script
-// follows the levels when their layout changes.
+// as coming soon. The script's sections start on the game's own status changes, so it follows
+// the levels however long each takes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -18,12 +19,15 @@
 namespace flow {
 namespace {
 
-// An input script grown stage by stage.
+// The whole run's script: each level's solution in a section that starts when the level
+// enters play, each finish dialog's taps in one that starts when the level is finished.
 class Script final {
  public:
   void Add(double t, const std::string& command) { text_ << Fixed(t) << " " << command << "\n"; }
-  // A level's solution, its times moved from a level started on its own to one started at `shift`.
-  void AddShifted(const std::string& file, double shift) {
+  void From(const std::string& status) { text_ << "0 from " << status << "\n"; }
+  // A level's solution, its times moved from the start of a level started on its own (where
+  // play begins at `ownStart`) to the start of play.
+  void AddSolution(const std::string& file, double ownStart) {
     std::istringstream lines(Slurp(file));
     for (std::string line; std::getline(lines, line);) {
       std::istringstream words(line);
@@ -31,7 +35,7 @@ class Script final {
       if (!(words >> t)) continue;
       std::string rest;
       std::getline(words, rest);
-      text_ << Fixed(t + shift) << rest << "\n";
+      text_ << Fixed(std::max(0.0, t - ownStart)) << rest << "\n";
     }
   }
   GameRun Run(const std::string& tag, double seconds, const std::string& args) const {
@@ -43,14 +47,6 @@ class Script final {
  private:
   std::ostringstream text_;
 };
-
-// Time of the n-th (from 1) status change into `to`, or -1.
-double NthStatus(const GameRun& r, const std::string& to, int n) {
-  for (const Json& j : r.Kind("status")) {
-    if (j["to"] == to && --n == 0) return j["time"].get<double>();
-  }
-  return -1;
-}
 
 // The project's cities in order, each with its levels in board order ("Level C-L" by L).
 std::vector<std::vector<std::string>> Cities() {
@@ -87,41 +83,38 @@ TEST(CityRun, EveryCityFromTheMenuEachOpenedByTheLastLevelOfTheOneBefore) {
   script.Add(1.5, "tap level-Level 1-1");
   std::vector<std::string> scenes = {"Menu Game"};
   int played = 0, gold = 0;
-  double end = 0;
   for (size_t c = 0; c < cities.size(); ++c) {
     for (size_t l = 0; l < cities[c].size(); ++l) {
       const std::string& level = cities[c][l];
-      SCOPED_TRACE(level);
-      // The first level of a city is picked on its board, reached from the menu after the last
-      // city's end; the others follow from the finish dialog.
+      // The next level follows from the finish dialog; a city's first is picked on its board,
+      // reached from the menu.
       if (c > 0 && l == 0) {
-        script.Add(end + 2, "tap ad-close");
-        script.Add(end + 2.5, "tap home");
-        script.Add(end + 3, "tap play");
-        script.Add(end + 3.5, "tap city-" + std::to_string(c + 1));
-        script.Add(end + 4, "tap level-" + level);
-        scenes.insert(scenes.end(), {"Menu Game"});
+        script.Add(2, "tap ad-close");
+        script.Add(2.5, "tap home");
+        script.Add(3, "tap play");
+        script.Add(3.5, "tap city-" + std::to_string(c + 1));
+        script.Add(4, "tap level-" + level);
+        scenes.push_back("Menu Game");
       } else if (l > 0) {
-        script.Add(end + 2, "tap ad-close");
-        script.Add(end + 2.5, "tap next");
+        script.Add(2, "tap ad-close");
+        script.Add(2.5, "tap next");
       }
+      script.From("Playing");
+      script.AddSolution(Solution(level), ownStart);
+      script.From("GameFinish");
       ++played;
-      const double start = NthStatus(script.Run("start", end + 7, ""), "Playing", played);
-      ASSERT_GT(start, 0) << "the level never started";
-      script.AddShifted(Solution(level), start - ownStart);
-      end = NthStatus(script.Run("end", start + 240, ""), "GameFinish", played);
-      ASSERT_GT(end, 0) << "the level was not finished";
       scenes.insert(scenes.end(), {"Scenes Loading Level", level});
       gold += GoldInLevel(SceneFile(level));
     }
   }
   const int next = static_cast<int>(cities.size()) + 1;
-  script.Add(end + 2, "tap ad-close");
-  script.Add(end + 2.5, "tap home");
-  script.Add(end + 3, "tap play");
-  script.Add(end + 3.5, "tap city-" + std::to_string(next));
+  script.Add(2, "tap ad-close");
+  script.Add(2.5, "tap home");
+  script.Add(3, "tap play");
+  script.Add(3.5, "tap city-" + std::to_string(next));
+  script.Add(4.5, "quit");
 
-  GameRun r = script.Run("city", end + 4.5, "");
+  GameRun r = script.Run("city", 250.0 * played, "");
   ASSERT_EQ(r.status, 0) << r.err;
   scenes.push_back("Menu Game");
   EXPECT_EQ(r.Scenes(), scenes);
@@ -130,6 +123,9 @@ TEST(CityRun, EveryCityFromTheMenuEachOpenedByTheLastLevelOfTheOneBefore) {
   EXPECT_EQ(shown, played) << "each level end shows an interstitial";
 
   const Json& saved = r.dump["store"];
+  int finished = 0;
+  for (const Json& j : r.Kind("status")) finished += j["to"] == "GameFinish";
+  EXPECT_EQ(finished, played) << "a level was not finished";
   for (const auto& city : cities) {
     for (const std::string& level : city) EXPECT_EQ(saved.value(level, -1), 3) << level << ": each solution takes every star";
   }
