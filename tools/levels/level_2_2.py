@@ -54,9 +54,13 @@ def saw(x, y, points, kind="Loop"):
 
 
 def circle(x, y, points):
+    """A big circle rolling its path once. Its body is dynamic without gravity: a kinematic body
+    placed step by step meets no hero that has fallen asleep standing still. Every leg keeps it
+    clear of the ground, so it pushes nothing but heroes."""
     n = len(lv.groups.get("Circles", [])) + 1
     lv.add("Circles", {"name": "Circle %d" % n, "prefab": "prefabs/trap_big_circle.json", "position": pos(x, y),
-                       "components": [{"type": "ObjectMovePath", "_listPointMoveEditor": points}]})
+                       "components": [{"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0},
+                                      {"type": "ObjectMovePath", "_listPointMoveEditor": points}]})
     return "/Circles/Circle %d" % n
 
 
@@ -190,11 +194,13 @@ def track(pts, x0, y0, speed):
 lv.tiles_at(CHASE + 8, CHASE + 11, 6, "S")
 lv.tiles_at(CHASE + 11, CHASE + 24, 5, "S")
 lv.tiles_at(CHASE + 24, DROP, 4, "S")
-cx, cy = CHASE + 2.5, 5.9
+# The circle's centre keeps 0.95 over flat ground and its legs down the slopes run parallel to
+# them, clear of every corner.
+cx, cy = CHASE + 2.5, 5.95
 ROLL = 3.3
-c1 = circle(cx, cy, track([(cx, cy, 4), (CHASE + 5.5, cy, 4), (CHASE + 8, 2.9, 0),
-                           (CHASE + 10.2, 2.9, 0), (CHASE + 11.2, 1.9, 0), (CHASE + 23.2, 1.9, 0),
-                           (CHASE + 24.2, 0.9, 0), (DROP + 1, 0.9, 4), (DROP + 2.5, -3.5, 0)], cx, cy, ROLL))
+c1 = circle(cx, cy, track([(cx, cy, 4), (CHASE + 5.5, cy, 4), (CHASE + 8, 2.95, 0),
+                           (CHASE + 10.35, 2.95, 0), (CHASE + 11.35, 1.95, 0), (CHASE + 23.35, 1.95, 0),
+                           (CHASE + 24.35, 0.95, 0), (DROP + 1.5, 0.95, 4), (DROP + 2, -1, 0)], cx, cy, ROLL))
 switch(CHASE + 5, c1)
 water(POOL4, 2, 1)
 water(POOL5, 3, 0)
@@ -211,22 +217,24 @@ switch(CP4 + 1, s3)
 water(POOL6, 3, 0)
 lv.checkpoint(CP5)
 lv.on(CP5 + 2, "Energy")
-hx, hy = HILL + 1.5, 2.9
-c2 = circle(hx, hy, track([(hx, hy, 0), (HILL, 2.9, 0), (HILL - 4, 0.95, 0), (POOL6 + 3, 0.95, 0),
-                           (POOL6 + 1.5, -3.5, 0)], hx, hy, 3.0))
+hx, hy = HILL + 1.5, 2.95
+c2 = circle(hx, hy, track([(hx, hy, 0), (HILL - 0.16, 2.95, 0), (HILL - 4.16, 0.95, 0), (POOL6 + 2, 0.95, 0),
+                           (POOL6 + 1.5, -1, 0)], hx, hy, 3.0))
 switch(FOX - 1, c2)
 for i in range(3):
     fires(STONES + 7 * i, 4, -1)
 lv.on(STONES + 5, "Gold"); lv.on(STONES + 12, "Gold")
 lv.checkpoint(CP6)
 lv.on(CP6 + 2, "Hp")
-lv.tiles_at(GATE, GATE + 26, 3, "S")
+lv.tiles_at(GATE, GATE + 10, 3, "S")
+lv.tiles_at(GATE + 10, GATE + 17, 4, "S")   # higher over the saw, so that it can be jumped
+lv.tiles_at(GATE + 17, GATE + 26, 3, "S")
 gate = [capacitor(GATE + 3.5, 0, 2, 1), capacitor(GATE + 8.5, 0, 2.5, 1.5),
         capacitor(GATE + 18.5, 0, 1.5, 1), capacitor(GATE + 22.5, 0, 3, 1.5)]
 s4 = saw(GATE + 11.5, 0.5, [point(0, 0, 2, 0.3), point(4, 0, 2, 0.3)])
 switch(CP6 + 1, s4, *gate)
-for c in (GATE + 6, GATE + 13, GATE + 20):
-    lv.on(c, "Gold")
+lv.on(GATE + 6, "Gold"); lv.on(GATE + 20, "Gold")
+lv.item("Gold", GATE + 12.5, 2.0)   # on the leap over the saw
 lv.on(LAST + 4, "Gold"); lv.on(LAST + 5, "Gold")
 
 # ---- the switches ---------------------------------------------------------------------------
