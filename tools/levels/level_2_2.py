@@ -118,10 +118,13 @@ lv.pit(4)                # the circle ends here
 CP4 = lv.width + 4
 lv.flat(0, 10)           # checkpoint 4, health
 ISLES = lv.width
-for i in range(3):       # three pools between two islands, a capacitor on each island
-    lv.pit(3)
-    if i < 2:
-        lv.flat(0, 2)
+lv.pit(3)                # three pools between two islands, each a step higher, a capacitor on
+lv.flat(1, 2)            # each: the next one stands above the hero buttons, in view
+lv.pit(3)
+lv.flat(2, 2)
+lv.pit(3)
+lv.flat(2, 3)
+lv.dn(2, 2)
 LOOP = lv.width
 lv.flat(0, 12)           # the saw on its closed loop
 POOL6 = lv.width
@@ -197,7 +200,7 @@ lv.tiles_at(CHASE + 24, DROP, 4, "S")
 # The circle's centre keeps 0.95 over flat ground and its legs down the slopes run parallel to
 # them, clear of every corner.
 cx, cy = CHASE + 2.5, 5.95
-ROLL = 3.3
+ROLL = 4.0
 c1 = circle(cx, cy, track([(cx, cy, 4), (CHASE + 5.5, cy, 4), (CHASE + 8, 2.95, 0),
                            (CHASE + 10.35, 2.95, 0), (CHASE + 11.35, 1.95, 0), (CHASE + 23.35, 1.95, 0),
                            (CHASE + 24.35, 0.95, 0), (DROP + 1.5, 0.95, 4), (DROP + 2, -1, 0)], cx, cy, ROLL))
@@ -209,8 +212,8 @@ lv.item("Star", POOL5 + 1.5, 2.2)
 lv.checkpoint(CP4)
 lv.on(CP4 + 2, "Hp")
 for i in range(3):
-    water(ISLES + 5 * i, 3, 0)
-isle_caps = [capacitor(ISLES + 4, 0, 2.5, 1), capacitor(ISLES + 9, 0, 2, 1)]
+    water(ISLES + 5 * i, 3, min(i, 2))
+isle_caps = [capacitor(ISLES + 4, 1, 2.5, 1), capacitor(ISLES + 9, 2, 2, 1)]
 switch(CP4 + 1, *isle_caps)
 s3 = saw(LOOP + 5.5, 0.5, [point(0, 0, 2.5), point(1.5, 0, 2.5), point(1.5, 2.8, 2.5), point(0, 2.8, 2.5)], "ClosedLoop")
 switch(CP4 + 1, s3)
