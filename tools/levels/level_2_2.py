@@ -154,6 +154,7 @@ lv.flat(0, 14)
 lv.flag(LAST + 10)
 
 # ---- objects --------------------------------------------------------------------------------
+lv.on(8, "Gold"); lv.on(9, "Gold")
 water(16, 3, 0)
 s1 = saw(24.5, 0.5, [point(0, 0, 2.5, 0.4), point(6, 0, 2.5, 0.4)])
 switch(12, s1)
@@ -206,6 +207,7 @@ c1 = circle(cx, cy, track([(cx, cy, 4), (CHASE + 5.5, cy, 4), (CHASE + 8, 2.95, 
                            (CHASE + 24.35, 0.95, 0), (DROP + 1.5, 0.95, 4), (DROP + 2, -1, 0)], cx, cy, ROLL))
 switch(CHASE + 5, c1)
 water(POOL4, 2, 1)
+lv.on(CHASE + 13, "Gold"); lv.on(CHASE + 20, "Gold")
 water(POOL5, 3, 0)
 lv.item("Star", POOL5 + 1.5, 2.2)
 
@@ -224,6 +226,8 @@ hx, hy = HILL + 1.5, 2.95
 c2 = circle(hx, hy, track([(hx, hy, 0), (HILL - 0.16, 2.95, 0), (HILL - 4.16, 0.95, 0), (POOL6 + 2, 0.95, 0),
                            (POOL6 + 1.5, -1, 0)], hx, hy, 3.0))
 switch(FOX - 1, c2)
+lv.on(HILL + 2, "Gold"); lv.on(HILL + 3, "Gold")
+lv.on(LOOP + 2, "Gold")
 for i in range(3):
     fires(STONES + 7 * i, 4, -1)
 lv.on(STONES + 5, "Gold"); lv.on(STONES + 12, "Gold")
