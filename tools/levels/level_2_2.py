@@ -230,7 +230,8 @@ lv.on(HILL + 2, "Gold"); lv.on(HILL + 3, "Gold")
 lv.on(LOOP + 2, "Gold")
 for i in range(3):
     fires(STONES + 7 * i, 4, -1)
-lv.on(STONES + 5, "Gold"); lv.on(STONES + 12, "Gold")
+for x in (STONES + 2, STONES + 9, STONES + 16):   # on the leaps, above the hero buttons
+    lv.item("Gold", x, 2.3)
 lv.checkpoint(CP6)
 lv.on(CP6 + 2, "Hp")
 lv.tiles_at(GATE, GATE + 10, 3, "S")
