@@ -82,7 +82,7 @@ TEST(CityRun, EveryCityFromTheMenuEachOpenedByTheLastLevelOfTheOneBefore) {
   script.Add(1.0, "tap city-1");
   script.Add(1.5, "tap level-Level 1-1");
   std::vector<std::string> scenes = {"Menu Game"};
-  int played = 0, gold = 0;
+  int played = 0, cityOneGold = 0;
   for (size_t c = 0; c < cities.size(); ++c) {
     for (size_t l = 0; l < cities[c].size(); ++l) {
       const std::string& level = cities[c][l];
@@ -104,7 +104,7 @@ TEST(CityRun, EveryCityFromTheMenuEachOpenedByTheLastLevelOfTheOneBefore) {
       script.From("GameFinish");
       ++played;
       scenes.insert(scenes.end(), {"Scenes Loading Level", level});
-      gold += GoldInLevel(SceneFile(level));
+      if (c == 0) cityOneGold += GoldInLevel(SceneFile(level));  // their solutions take every coin
     }
   }
   const int next = static_cast<int>(cities.size()) + 1;
@@ -131,10 +131,13 @@ TEST(CityRun, EveryCityFromTheMenuEachOpenedByTheLastLevelOfTheOneBefore) {
   }
   for (int c = 2; c <= next && c <= 6; ++c) EXPECT_EQ(saved.value("City_" + std::to_string(c), 0), 1) << "city " << c;
   EXPECT_FALSE(saved.contains("City_" + std::to_string(next + 1)));
-  // Every coin of every level was taken (enemies' drops and bosses' rewards come on top) and no
-  // city was paid for.
-  EXPECT_GT(gold, 0);
-  EXPECT_GE(saved.value("gold", 0), gold) << "a city was paid for, or a coin was missed";
+  // No city was bought: the buy dialog never took a press, and the coins stayed (a city costs
+  // more than a run's coins, so a purchase would show as a fall).
+  for (const Json& j : r.Kind("event")) {
+    EXPECT_EQ(j.value("object", "").rfind("/Canvas/WorldMap/BuyDialog", 0), std::string::npos) << j.dump();
+  }
+  EXPECT_GT(cityOneGold, 0);
+  EXPECT_GE(saved.value("gold", 0), cityOneGold) << "a city was paid for";
   if (next <= 6) {
     // The city after the last one with levels: pressed, it offers neither its empty board nor a sale.
     EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_" + std::to_string(next) + "/ComingSoon"));

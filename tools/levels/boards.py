@@ -76,7 +76,7 @@ def level_button(template, city, index, name, count):
     level = component(button, "LevelInCity")
     level["_indexLevel"] = city
     level["_nameLevelLoading"] = name
-    level["_isUnlockStart"] = city == 1 and index == 0
+    level["_isUnlockStart"] = index == 0  # a city's first level is open once the city is
     for child in button["children"]:
         if child["name"] == "Number":
             component(child, "Text")["text"] = str(index + 1)
