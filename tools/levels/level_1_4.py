@@ -108,6 +108,7 @@ lv.item("Star", 149.5, 2.4)                # one jump above the last flat, befor
 lv.item("Bullet", 151.3, 2.6)             # on the way down from the star
 
 # ---- the arena -------------------------------------------------------------------------------
+VIEW_Y = 0.4
 HALF_VIEW = 8.9  # half the camera's width at 16:9 and an orthographic size of 5
 inner0, inner1 = GATE, ARENA1
 view_w = round(inner1 - inner0 - 2 * HALF_VIEW, 2)
@@ -124,7 +125,10 @@ lv.add("Arena", {
          "_eventStartMapBoss": [
              {"target": "/BossMusic", "method": "PlaySoundSFX", "component": "SoundBG2D"},
              {"target": "/Arena/Drops", "method": "StartInit"}]}]})
-lv.add("Arena", {"name": "ViewCamera", "position": pos((inner0 + inner1) / 2, 3.55),
+# The fight's view sits low: the arena floor a little above the middle of the screen, so the
+# ninja and the heroes stand clear above the touch buttons and the hero buttons; the earth
+# fills the lower half.
+lv.add("Arena", {"name": "ViewCamera", "position": pos((inner0 + inner1) / 2, VIEW_Y),
                  "components": [{"type": "BoxCollider2D", "size": [view_w, 0.2], "isTrigger": True,
                                  "enabled": False}]})
 lv.add("Arena", {"name": "Gate", "prefab": "prefabs/boss_arena_gate.json", "position": pos(GATE + 0.5, 6)})
