@@ -5,7 +5,8 @@
 //   key-up Escape | focus false | quit
 // "T from STATUS" starts a section: the lines after it (up to the next "from") count their
 // times from the first entry of the game into STATUS at least T seconds after the section
-// before it started, so a script can follow a whole run whose loads take what they take.
+// before it started, so a script can follow a whole run whose loads take what they take; what
+// the section before had left to run is dropped then.
 
 #include <string>
 #include <vector>

@@ -36,6 +36,9 @@ void ScriptPlayer::StartDueSection(double now) {
   s.start = now;
   enteredAt_ = -1;  // one entry starts one section
   ++s.next;
+  // What is left of the sections before belongs to the part of the run that has ended (a
+  // level's solution still playing on past its finish).
+  for (size_t i = 0; i < waiting_; ++i) sections_[i].next = sections_[i].end;
   ++waiting_;
   if (trace_) trace_->Write("input", {{"command", from.text}});
 }

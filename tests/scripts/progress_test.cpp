@@ -84,11 +84,12 @@ TEST(Progress, AFinishedLevelIsStoredAndTheNextRunsMapShowsIt) {
 // The city's last level opens the next city without paying for it.
 TEST(Progress, FinishingTheCitysLastLevelOpensCityTwoOnTheMap) {
   const std::string store = " --store " + Quote(FreshStore("city.sqlite"));
-  GameRun level = Play("last", "--scene 'Level 1-3' --seconds 150 --input " + Quote(Solution("Level 1-3")) + store);
+  // City 1 ends with its boss.
+  GameRun level = Play("last", "--scene 'Level 1-4' --seconds 240 --input " + Quote(Solution("Level 1-4")) + store);
   ASSERT_EQ(level.status, 0) << level.err;
   ASSERT_EQ(Status(level.dump), "GameFinish");
   EXPECT_EQ(level.dump["store"].value("City_2", 0), 1);
-  EXPECT_EQ(level.dump["store"].value("gold", 0), GoldInLevel("level_1_3.json")) << "only the level's coins";
+  EXPECT_GE(level.dump["store"].value("gold", 0), GoldInLevel("level_1_4.json")) << "the level's coins and the boss's reward";
   EXPECT_TRUE(Shown(level.dump, "/UI/GUIDialogGameFinish"));
   EXPECT_FALSE(Shown(level.dump, "/UI/GUIDialogGameFinish/Panel/Next")) << "a next level offered after the city's last";
 

@@ -114,7 +114,9 @@ TEST(WorldMap, AnOpenLevelStartsWithItsCityListAndCityNumber) {
   w.Tap("level-Level 1-1");
   ASSERT_NE(LoadingScenes::Instance, nullptr);
   EXPECT_EQ(LoadingScenes::Instance->levelLoadingCurrent(), "Level 1-1");
-  EXPECT_EQ(LoadingScenes::Instance->levelInCity(), (std::vector<std::string>{"Level 1-1", "Level 1-2", "Level 1-3"}));
+  const std::vector<std::string> cityOne = LoadingScenes::Instance->levelInCity();
+  ASSERT_GE(cityOne.size(), 3u);
+  for (size_t i = 0; i < cityOne.size(); ++i) EXPECT_EQ(cityOne[i], "Level 1-" + std::to_string(i + 1)) << "the board's order";
   EXPECT_EQ(LoadingScenes::Instance->indexCityLoad(), 1);
   w.Frames(1);
   EXPECT_EQ(w.world->activeScene()->name(), "Scenes Loading Level");

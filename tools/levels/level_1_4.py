@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+# Writes assets/scenes/level_1_4.json: city 1's boss level. A short run (two checkpoints, three
+# stars, a crate a shot opens) leads under a stone arch into the ninja's arena; the gate drops
+# out of the arch behind the hero and the fight is the level's end: the ninja's death finishes
+# it, so the level has no flag. Run from the repository root; the JSON it writes is what ships.
+import json
+
+import levelkit
+from levelkit import pos
+
+
+class BossLevel(levelkit.Level):
+    # The kit's finish line would let a hero end the level without the fight: keep only the
+    # checkpoints.
+    def _checkpoints(self):
+        out = super()._checkpoints()
+        out["children"] = [c for c in out["children"] if c["name"] not in ("Flag", "FinishLine")]
+        return out
+
+    # Top-level objects of the arena besides the kit's groups: written after them.
+    def write(self, extra=()):
+        out = super().write()
+        out["objects"].extend(extra)
+        with open(self.out, "w") as f:
+            json.dump(out, f, indent=1)
+            f.write("\n")
+        return out
+
+
+lv = BossLevel("Level 1-4", "level_1_4.json")
+lv.flat(0, 14)           # 2-15 start: bullets, then a crate a shot opens
+lv.half_up(0)            # 16-17
+lv.flat(1, 6)            # 18-23
+lv.pit(2)                # 24-25 star 1 over the pit, on the jump
+lv.flat(1, 8)            # 26-33
+lv.half_up(1)            # 34-35
+lv.flat(2, 6)            # 36-41
+lv.pit(3)                # 42-44
+lv.flat(2, 10)           # 45-54 checkpoint 1
+lv.flat(3, 3)            # 55-57 up the hill: the high road starts on its top
+lv.flat(4, 3)            # 58-60
+lv.flat(2, 8)            # 61-68 down again, under the high road's platform
+lv.pit(3)                # 69-71
+lv.flat(2, 3)            # 72-74
+lv.half_dn(2)            # 75-76
+lv.flat(1, 10)           # 77-86
+lv.half_up(1)            # 87-88 the climb to the heights
+lv.flat(2, 4)            # 89-92
+lv.half_up(2)            # 93-94
+lv.flat(3, 5)            # 95-99
+lv.pit(3)                # 100-102 three pits on the height, two islands between
+lv.flat(3, 4)            # 103-106
+lv.pit(4)                # 107-110
+lv.flat(3, 4)            # 111-114
+lv.pit(3)                # 115-117
+lv.flat(3, 5)            # 118-122
+lv.dn(3, 2)              # 123-124 down to the last flat
+lv.flat(1, 10)           # 125-134 a crate holding bullets, shot open
+lv.pit(4)                # 135-138 the last pit: red's glide, blue's leap
+lv.flat(1, 6)            # 139-144 checkpoint 2, health and bullets for the fight
+lv.half_dn(1)            # 145-146
+lv.flat(0, 6)            # 147-152
+GATE = lv.width          # 153 the arch the gate drops out of
+lv.flat(0, 1)
+ARENA0 = lv.width        # 154: the arena's floor runs to the right wall
+lv.flat(0, 26)           # 154-179
+ARENA1 = lv.width        # 180: the right wall starts here
+
+# the high road: a platform one above the hill's top, a leap away from it; the low road walks
+# under it (two clear above the ground) and leaves it two tiles before the pit
+lv.tiles_at(64, 67, 5)
+# the arch: stone from 4 above the arena floor to the ceiling; the gate waits inside it
+for h in range(5, levelkit.TOP):
+    lv.tiles_at(GATE, GATE + 1, h, "S")
+
+lv.checkpoint(47)
+lv.checkpoint(141)
+lv.flag(lv.width - 1)  # required by the kit, dropped by BossLevel
+
+# ---- pickups ---------------------------------------------------------------------------------
+lv.on(5, "Bullet"); lv.on(7, "Bullet")
+lv.on(9, "Gold"); lv.on(10, "Gold")
+lv.crate(13.5, 0.5)
+lv.on(20, "Gold"); lv.on(21, "Gold")
+lv.item("Star", 25.0, 3.0)                 # over the first pit, on the jump
+lv.on(29, "Gold"); lv.on(30, "Gold")
+lv.on(38, "Gold"); lv.on(39, "Gold")
+lv.item("Gold", 43.5, 4.3)
+lv.on(51, "Gold"); lv.on(52, "Gold")
+lv.item("Gold", 56.0, 4.3); lv.item("Gold", 59.2, 5.7)   # up the hill, on the jumps
+lv.item("Gold", 61.0, 6.6); lv.item("Gold", 62.6, 7.2)   # the leap to the high road
+lv.item("Star", 66.3, 5.8)                 # the high road's end: off the obvious path
+lv.on(62, "Gold"); lv.on(63, "Gold")
+lv.item("Gold", 70.5, 3.6)
+lv.on(73, "Bullet")
+lv.on(80, "Gold"); lv.on(81, "Gold")
+lv.on(90, "Gold"); lv.on(91, "Gold")
+lv.on(97, "Gold"); lv.on(98, "Gold")
+for x, y in ((101.5, 5.0), (109.0, 5.0), (117.5, 4.9)):   # over the pits on the height, on the leaps' arcs
+    lv.item("Gold", x, y)
+lv.item("Bullet", 104.5, 5.0)             # on the leap from the first island
+lv.item("Gold", 120.1, 5.2); lv.on(121, "Gold")
+lv.crate(130.5, 1.5, "items_bullet.json")
+lv.on(132, "Gold"); lv.on(133, "Gold")
+lv.item("Gold", 136.5, 3.3); lv.item("Gold", 137.5, 3.3)
+lv.on(142, "Hp")
+lv.item("Star", 149.5, 2.4)                # one jump above the last flat, before the arch
+lv.item("Bullet", 151.3, 2.6)             # on the way down from the star
+
+# ---- the arena -------------------------------------------------------------------------------
+VIEW_Y = 0.4
+HALF_VIEW = 8.9  # half the camera's width at 16:9 and an orthographic size of 5
+inner0, inner1 = GATE, ARENA1
+view_w = round(inner1 - inner0 - 2 * HALF_VIEW, 2)
+lv.add("Arena", {
+    "name": "Entrance", "position": pos(ARENA0 + 2.5, 2),
+    "components": [
+        {"type": "BoxCollider2D", "size": [0.6, 4], "isTrigger": True},
+        {"type": "CheckPointMapBoss", "_speedAniamtionCamera": 8, "_timeAnimationGate": 1.5,
+         "_timeAnimationBoss": 1.2,
+         "_colliderViewCameraMapBoss": {"ref": "/Arena/ViewCamera"},
+         "_gateMapBossMove": {"ref": "/Arena/Gate"},
+         "_scriptBossBase": {"ref": "/Arena/BossNinja"},
+         # the boss music takes over as the gate closes; the drops wait for play to resume
+         "_eventStartMapBoss": [
+             {"target": "/BossMusic", "method": "PlaySoundSFX", "component": "SoundBG2D"},
+             {"target": "/Arena/Drops", "method": "StartInit"}]}]})
+# The fight's view sits low: the arena floor a little above the middle of the screen, so the
+# ninja and the heroes stand clear above the touch buttons and the hero buttons; the earth
+# fills the lower half.
+lv.add("Arena", {"name": "ViewCamera", "position": pos((inner0 + inner1) / 2, VIEW_Y),
+                 "components": [{"type": "BoxCollider2D", "size": [view_w, 0.2], "isTrigger": True,
+                                 "enabled": False}]})
+lv.add("Arena", {"name": "Gate", "prefab": "prefabs/boss_arena_gate.json", "position": pos(GATE + 0.5, 6)})
+lv.add("Arena", {"name": "BossNinja", "prefab": "prefabs/boss_ninja.json", "position": pos(ARENA1 - 5.5, 1.2),
+                 "components": [{"type": "BossNinja", "_hp": 200, "_goldReward": 100,
+                                 "_timeWaitAttack": 0.8, "_timeWaitNextStatus": [1.5, 2.5],
+                                 "_guiMapBoss": {"ref": "/BossHealth/Bar"}}]})
+# the drops fall on the entrance's side, at a walking hero's height: the player falls back
+# from the ninja to take them
+lv.add("Arena", {"name": "Drops", "position": pos(ARENA0 + 7, 0.75),
+                 "components": [{"type": "InitItemsMapBoss", "_sizeBox": [10, 0.1], "_centerBox": [0, 0],
+                                 "_listItemsInitMapBoss": [
+                                     {"_objItems": {"template": "prefabs/items_bullet.json"}, "_limitTimeWait": [3, 4]},
+                                     {"_objItems": {"template": "prefabs/items_hp.json"}, "_limitTimeWait": [6, 8]}]}]})
+lv.write([
+    {"name": "BossMusic", "components": [{"type": "SoundBG2D", "_soundBG": "sounds/music_boss.wav"}]},
+    {"name": "BossHealth", "prefab": "prefabs/boss_health_bar.json"},
+])
