@@ -122,13 +122,13 @@ wake("Wake Pack", CHECKPOINTS[0], ["Fogs/" + n for n in PACK])
 # the gap: a bat over it, a fog on the far bank that sees the hero and comes to the lip, where
 # it stops; the hero shoots it across
 bat("Bat 1", 72, 3.6, _rangeAction=1)
-fog("Fog Lip", 77.5, 1 + FOG_Y, _rangeAction=1.5)
+fog("Fog Lip", 76.5, 1 + FOG_Y, _rangeAction=1.5, _viewDistance=6)
 wake("Wake Gap", 63, ["Enemies/Bat 1", "Fogs/Fog Lip"])
 
 # the ledge: the fog below it leaps at a hero at its edge
-fog("Fog Leap", 97.5, 1 + FOG_Y, _rangeAction=1, _meleeRange=1.5)
+fog("Fog Leap", 97.5, 1 + FOG_Y, _hp=5, _rangeAction=1, _meleeRange=1.8)
 lizard("Lizard 1", 120.5, 1.37, 5)
-flyer("Flyer 1", 113.5, 2.6, 4, 0)
+flyer("Flyer 1", 113.5, 1.9, 4, 0)
 wake("Wake Ledge", CHECKPOINTS[1], ["Fogs/Fog Leap", "Enemies/Lizard 1", "Enemies/Flyer 1"])
 
 # the valley after checkpoint 3: a fog on each slope, a bat over the floor
@@ -136,11 +136,10 @@ fog("Fog Valley 1", 154.5, 1.75 + FOG_Y, _hp=5, _rangeAction=1.5, _meleeRange=0.
 fog("Fog Valley 2", 164.5, 0.75 + FOG_Y, _hp=5, _rangeAction=1.5, _meleeRange=0.45)
 bat("Bat 2", 160, 3.2, _rangeAction=1)
 walker("Walker 2", 169.5, 2.4, 3.5)
-flyer("Flyer 2", 175.0, 3.6, 2.5, 0)
 fog("Fog End 1", 181.5, 2 + FOG_Y, _rangeAction=1.5)
 fog("Fog End 2", 184.5, 2 + FOG_Y, _rangeAction=1)
 wake("Wake Valley", CHECKPOINTS[2], ["Fogs/Fog Valley 1", "Fogs/Fog Valley 2", "Enemies/Bat 2",
-                                     "Enemies/Walker 2", "Enemies/Flyer 2", "Fogs/Fog End 1", "Fogs/Fog End 2"])
+                                     "Enemies/Walker 2", "Fogs/Fog End 1", "Fogs/Fog End 2"])
 
 # ---- pickups ---------------------------------------------------------------------------------
 lv.on(5, "Bullet"); lv.on(7, "Bullet")          # before the walker and the hill
