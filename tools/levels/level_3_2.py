@@ -46,10 +46,23 @@ lv.flat(2, 8)            # 167-174 a walker and a flyer
 lv.pit(3)                # 175-177
 lv.flat(2, 8)            # 178-185 the last fogs
 lv.half_dn(2)            # 186-187
-lv.flat(1, 18)           # 188-205 health, the flag
-FLAG = 200
+lv.flat(1, 8)            # 188-195 health, checkpoint 4 (192), bullets
+lv.flat(1, 16)           # 196-211 the second pack
+lv.half_dn(1)            # 212-213
+lv.flat(0, 12)           # 214-225 a lizard's walk under a bat
+lv.pit(4)                # 226-229 the second gap, a fog at its far lip
+lv.flat(0, 10)           # 230-239
+lv.half_up(0)            # 240-243 a last slope fog
+lv.half_up(1)
+lv.flat(2, 8)            # 244-251
+lv.half_dn(2)            # 252-253
+lv.flat(1, 10)           # 254-263 health
+lv.pit(3)                # 264-266 a flyer low over it
+lv.flat(1, 14)           # 267-280 the last pair of fogs and a walker
+lv.flat(1, 14)           # 281-294 the flag
+FLAG = 290
 
-CHECKPOINTS = [41, 87, 146]
+CHECKPOINTS = [41, 87, 146, 192]
 for c in CHECKPOINTS:
     lv.checkpoint(c)
 lv.flag(FLAG)
@@ -141,6 +154,24 @@ fog("Fog End 2", 184.5, 2 + FOG_Y, _rangeAction=1)
 wake("Wake Valley", CHECKPOINTS[2], ["Fogs/Fog Valley 1", "Fogs/Fog Valley 2", "Enemies/Bat 2",
                                      "Enemies/Walker 2", "Fogs/Fog End 1", "Fogs/Fog End 2"])
 
+# the second pack, behind checkpoint 4: four of them, shot as they come
+PACK2 = ["Fog Pack 4", "Fog Pack 5", "Fog Pack 6", "Fog Pack 7"]
+for i, x in enumerate((201.5, 204.5, 207.5, 210.5)):
+    fog(PACK2[i], x, 1 + FOG_Y, _rangeAction=1.5)
+lizard("Lizard 2", 216.5, 0.37, 5)
+bat("Bat 3", 222, 3.0, _rangeAction=1)
+fog("Fog Lip 2", 232.5, FOG_Y, _rangeAction=1.5, _viewDistance=6)
+fog("Fog Slope 3", 242.5, 1.25 + FOG_Y, _hp=5, _rangeAction=1.5, _meleeRange=0.45)
+wake("Wake Pack 2", CHECKPOINTS[3], ["Fogs/" + n for n in PACK2] + [
+    "Enemies/Lizard 2", "Enemies/Bat 3", "Fogs/Fog Lip 2", "Fogs/Fog Slope 3"])
+
+# the last stretch: a flyer low over the pit, shot before the leap, then two fogs and a walker
+flyer("Flyer 3", 263.5, 1.9, 4, 0)
+fog("Fog Last 1", 272.5, 1 + FOG_Y, _rangeAction=1.5)
+fog("Fog Last 2", 276.5, 1 + FOG_Y, _rangeAction=1.5)
+walker("Walker 3", 278.5, 1.4, 2.5)
+wake("Wake Last", 255, ["Enemies/Flyer 3", "Fogs/Fog Last 1", "Fogs/Fog Last 2", "Enemies/Walker 3"])
+
 # ---- pickups ---------------------------------------------------------------------------------
 lv.on(5, "Bullet"); lv.on(7, "Bullet")          # before the walker and the hill
 lv.on(3, "Gold"); lv.on(8, "Gold")
@@ -163,7 +194,15 @@ lv.on(139, "Gold"); lv.on(140, "Gold")
 lv.on(148, "Bullet"); lv.on(150, "Bullet")       # before the valley
 lv.on(159, "Gold"); lv.on(160, "Gold")
 lv.item("Gold", 176.5, 3.6)
-lv.on(190, "Hp")                                 # after the last fogs
-lv.on(193, "Gold"); lv.on(195, "Gold")
+lv.on(189, "Hp")                                 # after the last fogs
+lv.on(193, "Bullet"); lv.on(195, "Bullet")       # before the second pack
+lv.on(215, "Gold"); lv.on(224, "Gold")
+lv.item("Gold", 228.0, 2.4)                      # on the leap over the second gap
+lv.on(236, "Bullet")
+lv.on(246, "Gold"); lv.on(249, "Gold")
+lv.on(256, "Hp")                                 # after the last slope
+lv.on(258, "Bullet"); lv.on(260, "Gold")
+lv.item("Gold", 265.5, 2.6)                      # on the leap over the last pit
+lv.on(283, "Hp"); lv.on(285, "Gold"); lv.on(286, "Gold")
 
 lv.write()
