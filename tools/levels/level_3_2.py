@@ -26,8 +26,8 @@ lv.flat(0, 4)            # 36-39
 lv.flat(0, 20)           # 40-59 checkpoint 1 (41), the pack's arena
 lv.half_up(0)            # 60-61
 lv.flat(1, 8)            # 62-69 bullets; the lip of the gap
-lv.pit(4)                # 70-73 the gap: a bat over it, star 2 on the leap
-lv.flat(1, 10)           # 74-83 the fog that stops at the lip
+lv.pit(2)                # 70-71 the gap: a bat over it, star 2 on the leap
+lv.flat(1, 12)           # 72-83 the fog that stops at the lip
 lv.half_up(1)            # 84-85
 lv.flat(2, 10)           # 86-95 checkpoint 2 (87); the ledge
 lv.flat(1, 12)           # 96-107 below the ledge: the fog that leaps
@@ -50,8 +50,8 @@ lv.flat(1, 8)            # 188-195 health, checkpoint 4 (192), bullets
 lv.flat(1, 16)           # 196-211 the second pack
 lv.half_dn(1)            # 212-213
 lv.flat(0, 12)           # 214-225 a lizard's walk under a bat
-lv.pit(4)                # 226-229 the second gap, a fog at its far lip
-lv.flat(0, 10)           # 230-239
+lv.pit(2)                # 226-227 the second gap, a fog at its far lip
+lv.flat(0, 12)           # 228-239
 lv.half_up(0)            # 240-243 a last slope fog
 lv.half_up(1)
 lv.flat(2, 8)            # 244-251
@@ -134,8 +134,8 @@ wake("Wake Pack", CHECKPOINTS[0], ["Fogs/" + n for n in PACK])
 
 # the gap: a bat over it, a fog on the far bank that sees the hero and comes to the lip, where
 # it stops; the hero shoots it across
-bat("Bat 1", 72, 3.6, _rangeAction=1)
-fog("Fog Lip", 76.5, 1 + FOG_Y, _rangeAction=1.5, _viewDistance=6)
+bat("Bat 1", 71, 3.6, _rangeAction=1)
+fog("Fog Lip", 75.5, 1 + FOG_Y, _rangeAction=1.5, _viewDistance=6)
 wake("Wake Gap", 63, ["Enemies/Bat 1", "Fogs/Fog Lip"])
 
 # the ledge: the fog below it leaps at a hero at its edge
@@ -160,7 +160,7 @@ for i, x in enumerate((201.5, 204.5, 207.5, 210.5)):
     fog(PACK2[i], x, 1 + FOG_Y, _rangeAction=1.5)
 lizard("Lizard 2", 216.5, 0.37, 5)
 bat("Bat 3", 222, 3.0, _rangeAction=1)
-fog("Fog Lip 2", 232.5, FOG_Y, _rangeAction=1.5, _viewDistance=6)
+fog("Fog Lip 2", 231.5, FOG_Y, _rangeAction=1.5, _viewDistance=6)
 fog("Fog Slope 3", 242.5, 1.25 + FOG_Y, _hp=5, _rangeAction=1.5, _meleeRange=0.45)
 wake("Wake Pack 2", CHECKPOINTS[3], ["Fogs/" + n for n in PACK2] + [
     "Enemies/Lizard 2", "Enemies/Bat 3", "Fogs/Fog Lip 2", "Fogs/Fog Slope 3"])
@@ -181,7 +181,7 @@ lv.on(36, "Gold"); lv.on(37, "Gold")
 lv.on(45, "Gold"); lv.on(57, "Gold")
 lv.on(58, "Hp")                                  # after the pack
 lv.on(64, "Bullet"); lv.on(66, "Bullet")         # before the gap
-lv.item("Star", 72.0, 3.1)                       # on the leap over the gap
+lv.item("Star", 72.5, 3.1)                       # on the leap over the gap
 lv.on(80, "Gold"); lv.on(81, "Gold")
 lv.on(89, "Bullet")
 lv.on(101, "Gold"); lv.on(102, "Gold")
@@ -197,7 +197,7 @@ lv.item("Gold", 176.5, 3.6)
 lv.on(189, "Hp")                                 # after the last fogs
 lv.on(193, "Bullet"); lv.on(195, "Bullet")       # before the second pack
 lv.on(215, "Gold"); lv.on(224, "Gold")
-lv.item("Gold", 228.0, 2.4)                      # on the leap over the second gap
+lv.item("Gold", 228.0, 2.2)                      # on the leap over the second gap
 lv.on(236, "Bullet")
 lv.on(246, "Gold"); lv.on(249, "Gold")
 lv.on(256, "Hp")                                 # after the last slope
