@@ -142,7 +142,7 @@ std::unique_ptr<engine::World> CreateWorld(const SetupOptions& options, std::uni
   if (!text) throw engine::LoadError(projectFile, "", "cannot read the project settings");
   engine::Project project = engine::Project::FromJson(*engine::World::ParseJson(*text, projectFile), projectFile);
   auto world = std::make_unique<engine::World>(std::move(project), std::move(assets));
-  world->random().Seed(options.seed);
+  world->SeedRandom(options.seed);
   world->AddSystem(std::make_unique<engine::StoreService>(std::move(store)));
   // Input first (frame start), animation before rendering; the window is added by the
   // windowed runner on top of these.

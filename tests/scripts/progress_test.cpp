@@ -165,22 +165,22 @@ TEST(Progress, CityTwoIsBoughtWithEnoughGoldAndRefusedWithout) {
   }
 }
 
-// The shipped map: city 3 holds no level. Pressed with gold enough, then "yes" pressed where the
+// The shipped map: city 6 holds no level yet. Pressed with gold enough, then "yes" pressed where the
 // dialog's button would be, it is neither sold nor opened.
 TEST(Progress, ACityComingSoonIsNotSold) {
-  GameRun r = Play("soon", "--scene 'Menu Game' --seconds 1.5 --input " + Quote(Data("buy_city_3.txt")) +
+  GameRun r = Play("soon", "--scene 'Menu Game' --seconds 1.5 --input " + Quote(Data("buy_city_6.txt")) +
                                " --store-set gold=5000");
   ASSERT_EQ(r.status, 0) << r.err;
   const Json& saved = r.dump["store"];
-  EXPECT_FALSE(saved.contains("City_3"));
+  EXPECT_FALSE(saved.contains("City_6"));
   EXPECT_EQ(saved.value("gold", 0), 5000);
   EXPECT_EQ(Text(r.dump, kGoldLabel), "5000");
   EXPECT_FALSE(Shown(r.dump, kBuyDialog));
-  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/Board_3"));
-  EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_3/Lock"));
-  EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_3/ComingSoon"));
-  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_3/Price"));
-  EXPECT_TRUE(Component(r.dump, "/Canvas/WorldMap/MapArea/City_3", "City_Selection_Map")["_isComingSoon"].get<bool>());
+  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/Board_6"));
+  EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_6/Lock"));
+  EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_6/ComingSoon"));
+  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_6/Price"));
+  EXPECT_TRUE(Component(r.dump, "/Canvas/WorldMap/MapArea/City_6", "City_Selection_Map")["_isComingSoon"].get<bool>());
 }
 
 // ---- reset -------------------------------------------------------------------------------

@@ -117,23 +117,23 @@ TEST_F(BuyCity, WhileTheDialogIsOpenTheMapBehindTakesNoInput) {
   EXPECT_FALSE(w.Active(kMap));
 }
 
-// The shipped map: every city but the first holds no level yet. Tapping one, even stored as
+// The shipped map: city 6 holds no level yet. Tapping it, even stored as
 // unlocked, opens neither its board nor the buy dialog, and no gold is taken.
 TEST(ComingSoonCity, IsNeitherSoldNorOpened) {
   for (const bool stored : {false, true}) {
     SCOPED_TRACE(stored ? "stored unlocked" : "locked");
     MenuWorld w;
     w.store().SetInt("gold", 5000);
-    if (stored) w.store().SetInt("City_3", 1);
+    if (stored) w.store().SetInt("City_6", 1);
     w.LoadMenu();
     w.Tap("play");
-    w.Tap("city-3");
+    w.Tap("city-6");
     EXPECT_FALSE(w.Active(kBuyDialog));
-    EXPECT_FALSE(w.Active("/Canvas/WorldMap/Board_3"));
+    EXPECT_FALSE(w.Active("/Canvas/WorldMap/Board_6"));
     // Asked by name, as a script could, it still sells nothing.
-    w.Get<City_Selection_Map>(std::string(kMap) + "/MapArea/City_3").UnlockCity(2000);
+    w.Get<City_Selection_Map>(std::string(kMap) + "/MapArea/City_6").UnlockCity(2000);
     EXPECT_EQ(GameContain::Instance->GetGold(), 5000);
-    EXPECT_EQ(w.store().GetInt("City_3", 0), stored ? 1 : 0);
+    EXPECT_EQ(w.store().GetInt("City_6", 0), stored ? 1 : 0);
     EXPECT_TRUE(w.Active(kMap));
   }
 }

@@ -457,6 +457,7 @@ std::unique_ptr<Scene> World::BuildScene(const std::string& name, const Json& da
 void World::ReplaceScenes(std::unique_ptr<Scene> scene) {
   // The new scene is fully built before the open ones go, so a bad file loses nothing.
   UnloadOpenScenes();
+  random_.Seed(seed_);
   Scene& ref = *scene;
   scenes_.push_back(std::move(scene));
   std::vector<std::shared_ptr<GameObject>> roots = ref.roots_;

@@ -60,6 +60,12 @@ class World final {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }
+  // Seeds the generator now and again at each scene change, so a scene draws the same
+  // sequence however the run reached it (started on its own, from the menu, after a replay).
+  void SeedRandom(uint32_t seed) {
+    seed_ = seed;
+    random_.Seed(seed);
+  }
   Scheduler& scheduler() { return scheduler_; }
 
   // Subsystems, called in the order added.
@@ -186,6 +192,7 @@ class World final {
   TypeRegistry types_;
   Time time_;
   Random random_;
+  uint32_t seed_ = 1;
   Scheduler scheduler_;
   std::vector<std::unique_ptr<System>> systems_;
   std::vector<System*> transformWatchers_;  // the systems overriding TransformChanged, in order
