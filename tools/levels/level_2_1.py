@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+# Writes assets/scenes/level_2_1.json, the first level of city 2: moving platforms and boxes,
+# met one at a time and then together. Run from the repository root.
+import levelkit
+
+lv = levelkit.Level("Level 2-1", "level_2_1.json")
+P = "prefabs/"
+
+
+# Fly legs through `points` (local); `wait` is the pause at each point, one for all or one each.
+def path(points, stype="Loop", wait=1.0, speed=2.0):
+    waits = wait if isinstance(wait, list) else [wait] * len(points)
+    return {"type": "ObjectMovePath", "_stypeMove": stype,
+            "_listPointMoveEditor": [{"localTarget": list(p), "actionMove": "Fly", "speedMove": speed, "timeWait": w}
+                                     for p, w in zip(points, waits)]}
+
+
+def lift(name, x, y, points, **kw):
+    # a platform on a path, dormant until its checkpoint's zone switches it on
+    return lv.add("Platforms", {"name": name, "prefab": P + "platform_move.json", "position": levelkit.pos(x, y),
+                                "components": [path(points, **kw)]})
+
+
+def ride(name, x, y, points, **kw):
+    return lv.add("Platforms", {"name": name, "prefab": P + "platform_move_collision.json",
+                                "position": levelkit.pos(x, y), "components": [path(points, **kw)]})
+
+
+def crumbling(x, y, wait=2.0):
+    n = len([o for o in lv.groups.get("Crumbling", [])]) + 1
+    return lv.add("Crumbling", {"name": "Crumble %d" % n, "prefab": P + "platform_flash.json",
+                                "position": levelkit.pos(x, y),
+                                "components": [{"type": "PlatformFlash", "_timeWaitFlash": wait}]})
+
+
+def crate(x, y, scale=None):
+    n = len(lv.groups.get("Boxes", [])) + 1
+    o = {"name": "Crate %d" % n, "prefab": P + "box_break.json", "position": levelkit.pos(x, y)}
+    if scale:
+        o["scale"] = scale
+    return lv.add("Boxes", o)
+
+
+def pushable(x, y, scale=0.95):
+    n = len([o for o in lv.groups.get("Boxes", []) if o["name"].startswith("Box")]) + 1
+    return lv.add("Boxes", {"name": "Box %d" % n, "prefab": P + "box_move_push.json", "position": levelkit.pos(x, y),
+                            "scale": [scale, scale]})
+
+
+def spinner(x, y, speed=10, scale=1.0):
+    n = len(lv.groups.get("Spinners", [])) + 1
+    o = {"name": "Spinner %d" % n, "prefab": P + "rotate_object.json", "position": levelkit.pos(x, y),
+         "components": [{"type": "RotateObject", "_speedRotaion": speed}]}
+    if scale != 1.0:
+        o["scale"] = [scale, scale]
+    return lv.add("Spinners", o)
+
+
+def activation(name, c, targets):
+    # the zone that switches its platforms on, standing with the checkpoint's post
+    return lv.add("Activations", {"name": name, "position": levelkit.pos(c + 0.5, lv.surface(c) + 1),
+                                  "components": [{"type": "BoxCollider2D", "size": [1, 6], "offset": [0, 2],
+                                                  "isTrigger": True},
+                                                 {"type": "CheckPointActivited",
+                                                  "_listObjectActivited": [{"ref": "/Platforms/" + t} for t in targets]}]})
+
+
+# ---- terrain ------------------------------------------------------------------------------
+lv.flat(0, 16)            # 2-17 start: a spinner, checkpoint 1 switches the lift on
+LIFT = lv.width
+lv.pit(10)                # 18-27 the lift's pit
+lv.flat(0, 12)            # 28-39 checkpoint 2
+RIDE = lv.width
+lv.pit(12)                # 40-51 the ride's pit: it moves only under a walker
+lv.flat(0, 12)            # 52-63 checkpoint 3
+T0 = lv.width
+lv.flat(0, 8)             # 64-71 the tunnel: crates, then a box
+lv.flat(0, 9)             # 72-80
+T1 = lv.width
+lv.flat(0, 7)             # 81-87 out of the tunnel: a second box before the wall
+WALL2 = lv.width
+lv.flat(2, 18)            # 88-105 checkpoint 4, the energy, the high ledge
+lv.dn(2, 2)               # 106-107
+lv.flat(0, 4)             # 108-111 checkpoint 5
+C0 = lv.width
+lv.pit(12)                # 106-117 the crumbling run
+lv.flat(0, 8)             # 118-125 checkpoint 6
+L0 = lv.width
+lv.pit(10)                # 126-135 the loop
+lv.flat(3, 14)            # 136-149 the high bank, the flag
+
+# the tunnel: a rock from the roof (y 2) to the ceiling
+for c in range(T0, T1):
+    for h in range(3, 12):
+        lv.tiles_at(c, c + 1, h, "S")
+# the high ledge over the energy run: blue's double jump
+LEDGE = WALL2 + 11
+lv.tiles_at(LEDGE, LEDGE + 3, 5, "P")
+
+# ---- objects ------------------------------------------------------------------------------
+lv.checkpoint(13)
+activation("Lift Zone", LIFT - 3, ["Lift"])
+lift("Lift", LIFT + 1, -0.25, [(0, 0), (8, 0)], wait=[1, 1], speed=2.5)
+lv.item("Star", LIFT + 10.3, 2.2)  # where the lift sets the hero down
+lv.checkpoint(36)
+ride("Ride", RIDE + 1, -0.25, [(0, 0), (10, 0)], wait=[0.3, 1.5], speed=2)
+lv.checkpoint(RIDE + 13)  # at once: a ride left on the far side does not come back
+crate(T0 + 2.5, 0.5)
+crate(T0 + 3.5, 0.5)
+pushable(T0 + 5.5, 0.5, 1.0)
+lv.checkpoint(WALL2 + 2)
+lv.on(WALL2 + 6, "Energy")
+lv.item("Star", LEDGE + 1.5, 5.9)
+lv.checkpoint(C0 - 3)
+for i in range(6):
+    crumbling(C0 + 1 + 2 * i, -0.25)
+lv.item("Star", C0 + 6, 2.7)  # one hop straight up from the run: a walker's hop breaks its floor
+lv.checkpoint(L0 - 4)
+activation("Loop Zone", L0 - 4, ["Loop"])
+lift("Loop", L0 + 1, -0.25, [(0, 0), (8, 0), (8, 3), (0, 3)], stype="ClosedLoop", wait=[1, 0.5, 1, 0.5])
+spinner(9.5, 3.5)
+lv.flag(L0 + 22)
+lv.write()
