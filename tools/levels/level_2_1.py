@@ -49,7 +49,7 @@ def pushable(x, y, scale=0.95):
 
 def spinner(x, y, speed=10, scale=1.0):
     n = len(lv.groups.get("Spinners", [])) + 1
-    o = {"name": "Spinner %d" % n, "prefab": P + "rotate_object.json", "position": levelkit.pos(x, y),
+    o = {"name": "Spinner %d" % n, "layer": "Ground", "prefab": P + "rotate_object.json", "position": levelkit.pos(x, y),
          "components": [{"type": "RotateObject", "_speedRotaion": speed}]}
     if scale != 1.0:
         o["scale"] = [scale, scale]
@@ -87,7 +87,22 @@ lv.pit(12)                # 106-117 the crumbling run
 lv.flat(0, 8)             # 118-125 checkpoint 6
 L0 = lv.width
 lv.pit(10)                # 126-135 the loop
-lv.flat(3, 14)            # 136-149 the high bank, the flag
+lv.flat(3, 10)            # 142-151 the high bank, checkpoint 7
+S0 = lv.width
+lv.pit(16)                # 152-167 crumbling, the shuttle, crumbling again
+lv.flat(3, 8)             # 168-175
+lv.dn(3, 3)               # 176-178
+G0 = lv.width
+lv.flat(0, 16)            # 179-194 the spinners to hop
+E0 = lv.width
+lv.pit(2)                 # 195-196 the elevator's shaft
+lv.flat(4, 14)            # 197-210 the cliff top: checkpoint 8, crates under a low roof
+R2 = lv.width
+lv.pit(11)                # 211-221 the second ride, for green
+lv.flat(4, 6)             # 222-227 checkpoint 9
+lv.dn(4, 4)               # 227-230
+F0 = lv.width
+lv.flat(0, 18)            # 232-249 the flag
 
 # the tunnel: a rock from the roof (y 2) to the ceiling
 for c in range(T0, T1):
@@ -100,7 +115,7 @@ lv.tiles_at(LEDGE, LEDGE + 3, 5, "P")
 # ---- objects ------------------------------------------------------------------------------
 lv.checkpoint(13)
 activation("Lift Zone", LIFT - 3, ["Lift"])
-lift("Lift", LIFT + 1, -0.25, [(0, 0), (8, 0)], wait=[1, 1], speed=2.5)
+lift("Lift", LIFT + 1, -0.25, [(0, 0), (8, 0)], wait=[1, 1], speed=2)
 lv.item("Star", LIFT + 10.3, 2.2)  # where the lift sets the hero down
 lv.checkpoint(36)
 ride("Ride", RIDE + 1, -0.25, [(0, 0), (10, 0)], wait=[0.3, 1.5], speed=2)
@@ -118,6 +133,58 @@ lv.item("Star", C0 + 6, 2.7)  # one hop straight up from the run: a walker's hop
 lv.checkpoint(L0 - 4)
 activation("Loop Zone", L0 - 4, ["Loop"])
 lift("Loop", L0 + 1, -0.25, [(0, 0), (8, 0), (8, 3), (0, 3)], stype="ClosedLoop", wait=[1, 0.5, 1, 0.5])
+# the last pit: the shuttle between two crumbling pairs, all at the bank's height
+lv.checkpoint(S0 - 7)
+activation("Shuttle Zone", S0 - 2, ["Shuttle"])
+crumbling(S0 + 1, 2.75)
+crumbling(S0 + 3, 2.75)
+lift("Shuttle", S0 + 5, 2.75, [(0, 0), (6, 0)], wait=[1, 1], speed=2)
+crumbling(S0 + 13, 2.75)
+crumbling(S0 + 15, 2.75)
+# spinners: one over the start, solid ones to hop on the last flat
 spinner(9.5, 3.5)
-lv.flag(L0 + 22)
+for i, c in enumerate((G0 + 5, G0 + 12)):
+    spinner(c + 0.5, 0.5, 6)["components"].append({"type": "CircleCollider2D", "radius": 0.42})
+activation("Elevator Zone", E0 - 3, ["Elevator"])
+lift("Elevator", E0 + 1, -0.25, [(0, 0), (0, 4)], wait=[1, 1], speed=1.5)
+lv.checkpoint(E0 + 3)
+for c in range(E0 + 5, E0 + 11):   # a low roof (y 6) over the crates, rock up to the ceiling
+    for h in range(7, 12):
+        lv.tiles_at(c, c + 1, h, "S")
+crate(E0 + 7.5, 4.5)
+crate(E0 + 8.5, 4.5)
+ride("Ride 2", R2 + 1, 3.75, [(0, 0), (9, 0)], wait=[0.3, 1.5], speed=1.5)
+lv.checkpoint(R2 + 12)
+lv.flag(F0 + 13)
+
+# ---- pickups: gold on the lines the heroes take ---------------------------------------------
+for c in (6, 7, 8, 11, 12):
+    lv.on(c, "Gold")
+for x in (21, 23, 25):                       # carried through by the lift
+    lv.item("Gold", x, 0.8)
+lv.item("Gold", 31, 2.3)                     # on the leap off the lift
+for c in (32, 33):
+    lv.on(c, "Gold")
+for x in (44, 46, 48):                       # and by the ride
+    lv.item("Gold", x, 0.8)
+for c in (54, 55):
+    lv.on(c, "Gold")
+for c in (T0 + 9, T0 + 10, T0 + 11):         # in the tunnel, behind the crates
+    lv.on(c, "Gold")
+for c in (WALL2 + 3, WALL2 + 4):
+    lv.on(c, "Gold")
+for x in (C0 + 2, C0 + 4, C0 + 8, C0 + 10):  # over the crumbling run
+    lv.item("Gold", x, 0.8)
+lv.item("Gold", L0 + 8.4, 2.2)               # on the loop's climb
+lv.on(L0 + 13, "Hp")                         # after the loop, before the last pits
+for x in (S0 + 7, S0 + 9, S0 + 11):          # on the shuttle
+    lv.item("Gold", x, 3.8)
+for c in (G0 + 5, G0 + 12):                  # over the spinners, on the hops
+    lv.item("Gold", c + 0.5, 2.0)
+for c in (E0 + 3, E0 + 4, E0 + 9, E0 + 10):
+    lv.on(c, "Gold")
+for x in (R2 + 3, R2 + 5, R2 + 7):           # on the second ride
+    lv.item("Gold", x, 4.8)
+for c in (F0 + 3, F0 + 4, F0 + 5):
+    lv.on(c, "Gold")
 lv.write()
