@@ -129,7 +129,12 @@ lv.item("Star", LEDGE + 1.5, 5.9)
 lv.checkpoint(C0 - 3)
 for i in range(6):
     crumbling(C0 + 1 + 2 * i, -0.25)
-lv.item("Star", C0 + 6, 2.7)  # one hop straight up from the run: a walker's hop breaks its floor
+# a slab over the run (y 2 to 3) with a notch holding the star: only a hop straight up from
+# the run reaches it, and a walker's hop breaks the platform it leaves
+for c in range(C0 - 1, C0 + 13):
+    if c not in (C0 + 6, C0 + 7):
+        lv.tiles_at(c, c + 1, 3, "S")
+lv.item("Star", C0 + 7, 2.6)
 lv.checkpoint(L0 - 4)
 activation("Loop Zone", L0 - 4, ["Loop"])
 lift("Loop", L0 + 1, -0.25, [(0, 0), (8, 0), (8, 3), (0, 3)], stype="ClosedLoop", wait=[1, 0.5, 1, 0.5])
