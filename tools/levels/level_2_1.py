@@ -180,7 +180,7 @@ for c in (WALL2 + 3, WALL2 + 4):
     lv.on(c, "Gold")
 for x in (C0 + 2, C0 + 4, C0 + 8, C0 + 10):  # over the crumbling run
     lv.item("Gold", x, 0.8)
-lv.item("Gold", L0 + 8.4, 2.2)               # on the loop's climb
+lv.item("Gold", L0 + 9.2, 2.2)               # on the loop's climb
 lv.on(L0 + 13, "Hp")                         # after the loop, before the last pits
 for x in (S0 + 7, S0 + 9, S0 + 11):          # on the shuttle
     lv.item("Gold", x, 3.8)
