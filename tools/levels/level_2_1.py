@@ -146,8 +146,8 @@ crumbling(S0 + 3, 2.75)
 lift("Shuttle", S0 + 5, 2.75, [(0, 0), (6, 0)], wait=[1, 1], speed=2)
 crumbling(S0 + 13, 2.75)
 crumbling(S0 + 15, 2.75)
-# spinners: one over the start, solid ones to hop on the last flat
-spinner(9.5, 3.5)
+# spinners: one in the rock, solid ones to hop on the last flat
+spinner(T0 + 2, 4.5)  # a gear turning in the face of the tunnel's rock
 for i, c in enumerate((G0 + 5, G0 + 12)):
     spinner(c + 0.5, 0.5, 6)["components"].append({"type": "CircleCollider2D", "radius": 0.42})
 activation("Elevator Zone", E0 - 3, ["Elevator"])
