@@ -26,38 +26,37 @@ def ride(name, x, y, points, **kw):
                                 "position": levelkit.pos(x, y), "components": [path(points, **kw)]})
 
 
+def named(group, prefix):
+    return "%s %d" % (prefix, len([o for o in lv.groups.get(group, []) if o["name"].startswith(prefix)]) + 1)
+
+
 def crumbling(x, y, wait=2.0):
-    n = len([o for o in lv.groups.get("Crumbling", [])]) + 1
+    n = len(lv.groups.get("Crumbling", [])) + 1
     return lv.add("Crumbling", {"name": "Crumble %d" % n, "prefab": P + "platform_flash.json",
                                 "position": levelkit.pos(x, y),
                                 "components": [{"type": "PlatformFlash", "_timeWaitFlash": wait}]})
 
 
-def crate(x, y, scale=None):
-    n = len(lv.groups.get("Boxes", [])) + 1
-    o = {"name": "Crate %d" % n, "prefab": P + "box_break.json", "position": levelkit.pos(x, y)}
-    if scale:
-        o["scale"] = scale
-    return lv.add("Boxes", o)
+def crate(x, y):
+    # only green breaks one, by walking into it
+    return lv.add("Boxes", {"name": named("Boxes", "Crate"), "prefab": P + "box_break.json", "position": levelkit.pos(x, y)})
 
 
-def pushable(x, y, scale=0.95):
-    n = len([o for o in lv.groups.get("Boxes", []) if o["name"].startswith("Box")]) + 1
-    return lv.add("Boxes", {"name": "Box %d" % n, "prefab": P + "box_move_push.json", "position": levelkit.pos(x, y),
-                            "scale": [scale, scale]})
+def pushable(x, y):
+    # only green pushes one
+    return lv.add("Boxes", {"name": named("Boxes", "Box"), "prefab": P + "box_move_push.json",
+                            "position": levelkit.pos(x, y)})
 
 
-def spinner(x, y, speed=10, scale=1.0):
+def spinner(x, y, speed=10):
     n = len(lv.groups.get("Spinners", [])) + 1
-    o = {"name": "Spinner %d" % n, "layer": "Ground", "prefab": P + "rotate_object.json", "position": levelkit.pos(x, y),
-         "components": [{"type": "RotateObject", "_speedRotaion": speed}]}
-    if scale != 1.0:
-        o["scale"] = [scale, scale]
-    return lv.add("Spinners", o)
+    return lv.add("Spinners", {"name": "Spinner %d" % n, "layer": "Ground", "prefab": P + "rotate_object.json",
+                               "position": levelkit.pos(x, y),
+                               "components": [{"type": "RotateObject", "_speedRotaion": speed}]})
 
 
 def activation(name, c, targets):
-    # the zone that switches its platforms on, standing with the checkpoint's post
+    # the zone that switches its platforms on as the hero passes it, a few tiles before their pit
     return lv.add("Activations", {"name": name, "position": levelkit.pos(c + 0.5, lv.surface(c) + 1),
                                   "components": [{"type": "BoxCollider2D", "size": [1, 6], "offset": [0, 2],
                                                   "isTrigger": True},
@@ -66,7 +65,7 @@ def activation(name, c, targets):
 
 
 # ---- terrain ------------------------------------------------------------------------------
-lv.flat(0, 16)            # 2-17 start: a spinner, checkpoint 1 switches the lift on
+lv.flat(0, 16)            # 2-17 start: checkpoint 1, the lift's zone
 LIFT = lv.width
 lv.pit(10)                # 18-27 the lift's pit
 lv.flat(0, 12)            # 28-39 checkpoint 2
@@ -74,19 +73,19 @@ RIDE = lv.width
 lv.pit(12)                # 40-51 the ride's pit: it moves only under a walker
 lv.flat(0, 12)            # 52-63 checkpoint 3
 T0 = lv.width
-lv.flat(0, 8)             # 64-71 the tunnel: crates, then a box
+lv.flat(0, 8)             # 64-71 the tunnel: crates, the gear, then a box
 lv.flat(0, 9)             # 72-80
 T1 = lv.width
-lv.flat(0, 7)             # 81-87 out of the tunnel: a second box before the wall
+lv.flat(0, 7)             # 81-87 out of the tunnel: green pushes the box to the wall
 WALL2 = lv.width
 lv.flat(2, 18)            # 88-105 checkpoint 4, the energy, the high ledge
 lv.dn(2, 2)               # 106-107
 lv.flat(0, 4)             # 108-111 checkpoint 5
 C0 = lv.width
-lv.pit(12)                # 106-117 the crumbling run
-lv.flat(0, 8)             # 118-125 checkpoint 6
+lv.pit(12)                # 112-123 the crumbling run
+lv.flat(0, 8)             # 124-131 checkpoint 6
 L0 = lv.width
-lv.pit(10)                # 126-135 the loop
+lv.pit(10)                # 132-141 the closed loop, up to the bank
 lv.flat(3, 10)            # 142-151 the high bank, checkpoint 7
 S0 = lv.width
 lv.pit(16)                # 152-167 crumbling, the shuttle, crumbling again
@@ -100,7 +99,7 @@ lv.flat(4, 14)            # 197-210 the cliff top: checkpoint 8, crates under a 
 R2 = lv.width
 lv.pit(11)                # 211-221 the second ride, for green
 lv.flat(4, 6)             # 222-227 checkpoint 9
-lv.dn(4, 4)               # 227-230
+lv.dn(4, 4)               # 228-231
 F0 = lv.width
 lv.flat(0, 18)            # 232-249 the flag
 
@@ -122,7 +121,7 @@ ride("Ride", RIDE + 1, -0.25, [(0, 0), (10, 0)], wait=[0.3, 1.5], speed=2)
 lv.checkpoint(RIDE + 13)  # at once: a ride left on the far side does not come back
 crate(T0 + 2.5, 0.5)
 crate(T0 + 3.5, 0.5)
-pushable(T0 + 5.5, 0.5, 1.0)
+pushable(T0 + 5.5, 0.5)
 lv.checkpoint(WALL2 + 2)
 lv.on(WALL2 + 6, "Energy")
 lv.item("Star", LEDGE + 1.5, 5.9)
@@ -148,7 +147,7 @@ crumbling(S0 + 13, 2.75)
 crumbling(S0 + 15, 2.75)
 # spinners: one in the rock, solid ones to hop on the last flat
 spinner(T0 + 2, 4.5)  # a gear turning in the face of the tunnel's rock
-for i, c in enumerate((G0 + 5, G0 + 12)):
+for c in (G0 + 5, G0 + 12):
     spinner(c + 0.5, 0.5, 6)["components"].append({"type": "CircleCollider2D", "radius": 0.42})
 activation("Elevator Zone", E0 - 3, ["Elevator"])
 lift("Elevator", E0 + 1, -0.25, [(0, 0), (0, 4)], wait=[1, 1], speed=1.5)
