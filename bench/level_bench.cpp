@@ -157,5 +157,6 @@ void BM_LevelClosed(benchmark::State& state, const std::string& level) {
 BENCHMARK_CAPTURE(BM_LevelClosed, level_1_1, std::string("Level 1-1"))->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelClosed, level_1_2, std::string("Level 1-2"))->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelClosed, level_1_3, std::string("Level 1-3"))->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelClosed, level_2_1, std::string("Level 2-1"))->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
