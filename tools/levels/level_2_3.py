@@ -100,9 +100,16 @@ RING = lv.width
 lv.flat(1, 14)           # 150-163 the ring, star 2 at its centre
 KAMI = lv.width
 lv.flat(1, 14)           # 164-177 the kamikazes
-lv.half_dn(1)            # 178-179
-CP4 = lv.width + 2
-lv.flat(0, 10)           # 180-189 checkpoint 4, health
+CP4 = lv.width + 1
+lv.flat(1, 5)            # 178-182 checkpoint 4
+YARD3 = lv.width
+lv.flat(0, 15)           # 183-197 the third yard, two lizards: blue's double stomps
+lv.flat(1, 6)            # 195-200 health, bullets
+RIDE = lv.width
+lv.pit(10)               # 201-210 the moving platform's pit, kamikazes over the ride
+CP5 = lv.width + 2
+lv.flat(1, 6)            # 211-216 checkpoint 5
+lv.half_dn(1)            # 217-218
 MIX = lv.width
 lv.flat(0, 12)           # 190-201 a walker and a lizard together
 lv.pit(4)                # 202-205 the pit a flyer crosses; star 3 over it
@@ -166,16 +173,35 @@ for i, x in enumerate((KAMI + 3.5, KAMI + 7.5, KAMI + 11.5)):
     kamikaze(x, 2.0)
 lv.on(KAMI + 5, "Gold"); lv.on(KAMI + 9, "Gold")
 
-# ---- everything together ------------------------------------------------------------------------
+# ---- the third yard and the ride ------------------------------------------------------------
 lv.checkpoint(CP4)
-lv.on(CP4 + 2, "Hp")
-lv.on(CP4 + 4, "Bullet")
+lv.on(CP4 - 3, "Hp")
+l3 = lizard(YARD3 + 2.5, YARD3 + 5.5, 0, 1.0)
+l4 = lizard(YARD3 + 12.5, YARD3 + 9.5, 0, 1.0)
+wake(CP4 + 1, l3, l4)
+lv.item("Gold", YARD3 + 4, 2.6); lv.item("Gold", YARD3 + 11, 2.6)
+lv.on(YARD3 + 17, "Hp")
+lv.on(YARD3 + 19, "Bullet")
+ride = lv.add("Platforms", {"name": "Ride", "prefab": "prefabs/platform_move.json", "position": pos(RIDE + 1, -0.25),
+                            "components": [{"type": "ObjectMovePath", "_stypeMove": "Loop", "_listPointMoveEditor": [
+                                leg(0, 0, "Fly", 1.5, 1.2), leg(8, 0, "Fly", 1.5, 1.2)]}]})
+wake(RIDE - 8, "/Platforms/Ride")
+# The ride runs a step below the banks: the kamikazes over it sit level with red's hover shot
+# from the platform, under the shot from the bank and in the way of whoever rides.
+for x in (RIDE + 4.5, RIDE + 7.5):
+    kamikaze(x, 1.0)
+lv.item("Gold", RIDE + 3, 0.9); lv.item("Gold", RIDE + 6, 0.9)
+
+# ---- everything together ------------------------------------------------------------------------
+lv.checkpoint(CP5)
+lv.on(CP5 + 2, "Hp")
+lv.on(CP5 + 4, "Bullet")
 w2 = walker(MIX + 1.5, MIX + 5.5, 0, 1.8, 0.3)
-l3 = lizard(MIX + 10.5, MIX + 7.5, 0, 1.2)   # it has no eye for edges: its beat stops short of the pit
+l5 = lizard(MIX + 10.5, MIX + 7.5, 0, 1.2)   # it has no eye for edges: its beat stops short of the pit
 f4 = flyer(MIX + 10, MIX + 18, 1.9, 2.0, 0.5)
 c4 = climber(MIX + 19.5, 0.5, 3.2, 5, 1.8, 0.3, 0.8)
 lv.tiles_at(MIX + 18, MIX + 22, 6, "S")
-wake(CP4 + 1, w2, l3, f4, c4)
+wake(CP5 + 1, w2, l5, f4, c4)
 lv.item("Star", MIX + 14, 2.9)          # star 3, high over the pit the flyer crosses
 ring(MIX + 24, 2.2, 1.2, 3, -70)
 lv.on(LAST + 2, "Gold"); lv.on(LAST + 3, "Gold")
