@@ -38,11 +38,15 @@ def walker(x0, x1, h, speed=1.5, wait=0.4):
                  [leg(0, 0, "Move", speed, wait), leg(x1 - x0, 0, "Move", speed, wait)])
 
 
-def lizard(x0, x1, h, speed=1.2):
-    # its beat runs past the yard's walls: it turns where it meets one
+def lizard(x0, x1, h, speed=1.2, pause=3.0):
+    """A lizard walking from x0 to x1 and back, spitting every `pause` seconds of its walk. The
+    pause is fixed rather than drawn: the shared generator's state at the level's start depends
+    on the way in (the world map or the level on its own), and the stomps must meet the lizards
+    where they were the first time."""
     n = len(lv.groups.get("Lizards", [])) + 1
     return enemy("Lizards", "enemy_lizard", "Lizard %d" % n, x0, h + 0.35,
-                 [leg(0, 0, "Move", speed, 0.3), leg(x1 - x0, 0, "Move", speed, 0.3)])
+                 [leg(0, 0, "Move", speed, 0.3), leg(x1 - x0, 0, "Move", speed, 0.3)],
+                 {"type": "EnemyLizard", "_limitTimeAttack": [pause, pause]})
 
 
 def flyer(x0, x1, y, speed=1.6, wait=0.3):
@@ -106,7 +110,7 @@ YARD3 = lv.width
 lv.flat(0, 15)           # 183-197 the third yard, two lizards: blue's double stomps
 lv.flat(1, 6)            # 195-200 health, bullets
 RIDE = lv.width
-lv.pit(10)               # 201-210 the moving platform's pit, kamikazes over the ride
+lv.pit(12)               # 204-215 the moving platform's pit, kamikazes over the ride
 CP5 = lv.width + 2
 lv.flat(1, 6)            # 211-216 checkpoint 5
 lv.half_dn(1)            # 217-218
@@ -115,8 +119,8 @@ lv.flat(0, 12)           # 190-201 a walker and a lizard together
 lv.pit(4)                # 202-205 the pit a flyer crosses; star 3 over it
 lv.flat(0, 10)           # 206-215 a climber and a ring
 LAST = lv.width
-lv.flat(0, 14)           # 216-229 the flag
-lv.flag(LAST + 9)
+lv.flat(0, 26)           # the small ring, two walkers, the flag
+lv.flag(LAST + 23)
 
 # ---- the start --------------------------------------------------------------------------------
 lv.on(6, "Bullet"); lv.on(8, "Bullet")
@@ -130,8 +134,8 @@ lv.item("Gold", WALK1 + 10, 2.2)   # over the walker, on the jump
 
 # ---- the lizard yards: blue and green stomp, the lizards drop bullets ------------------------
 lv.checkpoint(CP1)
-l1 = lizard(YARD1 + 4.5, YARD1 + 12, 0)
-l2 = lizard(YARD2 + 6.5, YARD2 + 2.5, 0)
+l1 = lizard(YARD1 + 4.5, YARD1 + 12, 0, 1.2, 3.0)
+l2 = lizard(YARD2 + 6.5, YARD2 + 2.5, 0, 1.2, 2.5)
 wake(CP1 + 1, l1, l2)
 lv.item("Gold", YARD1 + 2.5, 2.4); lv.item("Gold", YARD1 + 6.5, 2.4)
 lv.item("Gold", YARD2 + 3.5, 2.4); lv.item("Gold", YARD2 + 7.5, 2.4)
@@ -176,35 +180,40 @@ lv.on(KAMI + 5, "Gold"); lv.on(KAMI + 9, "Gold")
 # ---- the third yard and the ride ------------------------------------------------------------
 lv.checkpoint(CP4)
 lv.on(CP4 - 3, "Hp")
-l3 = lizard(YARD3 + 2.5, YARD3 + 5.5, 0, 1.0)
-l4 = lizard(YARD3 + 12.5, YARD3 + 9.5, 0, 1.0)
+l3 = lizard(YARD3 + 2.5, YARD3 + 5.5, 0, 1.0, 3.5)
+l4 = lizard(YARD3 + 12.5, YARD3 + 9.5, 0, 1.0, 3.0)
 wake(CP4 + 1, l3, l4)
 lv.item("Gold", YARD3 + 4, 2.6); lv.item("Gold", YARD3 + 11, 2.6)
 lv.on(YARD3 + 17, "Hp")
 lv.on(YARD3 + 19, "Bullet")
 ride = lv.add("Platforms", {"name": "Ride", "prefab": "prefabs/platform_move.json", "position": pos(RIDE + 1, -0.25),
                             "components": [{"type": "ObjectMovePath", "_stypeMove": "Loop", "_listPointMoveEditor": [
-                                leg(0, 0, "Fly", 1.5, 1.2), leg(8, 0, "Fly", 1.5, 1.2)]}]})
-wake(RIDE - 8, "/Platforms/Ride")
+                                leg(0, 0, "Fly", 0.9, 1.5), leg(10, 0, "Fly", 0.9, 1.5)]}]})
+wake(RIDE - 2, "/Platforms/Ride")   # it sets off once a hero has come to the edge
 # The ride runs a step below the banks: the kamikazes over it sit level with red's hover shot
 # from the platform, under the shot from the bank and in the way of whoever rides.
-for x in (RIDE + 4.5, RIDE + 7.5):
+for x in (RIDE + 4.5, RIDE + 7.5, RIDE + 10.5):
     kamikaze(x, 1.0)
-lv.item("Gold", RIDE + 3, 0.9); lv.item("Gold", RIDE + 6, 0.9)
+lv.item("Gold", RIDE + 3, 0.9); lv.item("Gold", RIDE + 6, 0.9); lv.item("Gold", RIDE + 9, 0.9)
 
 # ---- everything together ------------------------------------------------------------------------
 lv.checkpoint(CP5)
 lv.on(CP5 + 2, "Hp")
 lv.on(CP5 + 4, "Bullet")
 w2 = walker(MIX + 1.5, MIX + 5.5, 0, 1.8, 0.3)
-l5 = lizard(MIX + 10.5, MIX + 7.5, 0, 1.2)   # it has no eye for edges: its beat stops short of the pit
+l5 = lizard(MIX + 10.5, MIX + 7.5, 0, 1.2, 2.5)   # it has no eye for edges: its beat stops short of the pit
 f4 = flyer(MIX + 10, MIX + 18, 1.9, 2.0, 0.5)
-c4 = climber(MIX + 19.5, 0.5, 3.2, 5, 1.8, 0.3, 0.8)
-lv.tiles_at(MIX + 18, MIX + 22, 6, "S")
+c4 = climber(MIX + 21.5, 0.5, 3.2, 5, 1.8, 0.3, 2.5)
+lv.tiles_at(MIX + 20, MIX + 24, 6, "S")
 wake(CP5 + 1, w2, l5, f4, c4)
 lv.item("Star", MIX + 14, 2.9)          # star 3, high over the pit the flyer crosses
-ring(MIX + 24, 2.2, 1.2, 3, -70)
+ring(LAST + 3, 2.2, 1.2, 3, -70)
 lv.on(LAST + 2, "Gold"); lv.on(LAST + 3, "Gold")
+# two walkers coming and going before the flag: a last pair of shots, or two jumps
+w3 = walker(LAST + 10.5, LAST + 15.5, 0, 1.5, 0.4)
+w4 = walker(LAST + 20.5, LAST + 16.5, 0, 1.5, 0.4)
+wake(LAST + 6, w3, w4)
+lv.on(LAST + 8, "Gold"); lv.on(LAST + 19, "Gold")
 
 # ---- the wake zones -----------------------------------------------------------------------------
 for i, (c, paths) in enumerate(WAKES, 1):
