@@ -1,5 +1,6 @@
-// Level 2-3, the first enemies: a hero lost in the climbers' pit comes back at checkpoint 2,
-// and the enemies it shot or stomped on the way stay down.
+// Level 2-3, the first enemies: the gallery's flyers fly level with red's hover shot and above
+// the others' shots; a hero lost in the climbers' pit comes back at checkpoint 2, and the
+// enemies it shot or stomped on the way stay down.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,37 @@ namespace {
 using namespace gametest;
 
 std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
+
+int Fired(const GameRun& r, const std::string& prefix, const std::string& event) {
+  int n = 0;
+  for (const Json& e : r.trace) {
+    n += e["kind"] == "event" && e["event"] == event && e["object"].get<std::string>().rfind(prefix, 0) == 0;
+  }
+  return n;
+}
+
+// Red (the solution, stopped after the gallery) shoots all three flyers from its hover; blue,
+// standing under the same roof with the same bullets, shoots six times under them.
+TEST(LevelTwoThree, OnlyRedsHoverShotReachesTheGallerysFlyers) {
+  struct Case {
+    std::string script;
+    const char* bullet;
+    int flyersDown;
+  };
+  const Case cases[] = {{Solution("Level 2-3"), "/PoolBulletHero/BulletHeroRed", 3},
+                        {Data("l23_gallery_blue.txt"), "/PoolBulletHero/BulletHeroBlue", 0}};
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.script);
+    GameRun r = Play("l23_gallery", "--scene \"Level 2-3\" --seconds 36 --store-set City_2=1 --input " + Quote(tc.script));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Status(r.dump), "Playing");
+    EXPECT_EQ(Fired(r, "/Flyers/", "_eventDie"), tc.flyersDown);
+    EXPECT_GE(Fired(r, tc.bullet, "_eventCollision"), 3) << "too few shots fired";
+    for (const char* flyer : {"/Flyers/Flyer 1", "/Flyers/Flyer 2", "/Flyers/Flyer 3"}) {
+      EXPECT_EQ(Object(r.dump, flyer)["active"].get<bool>(), tc.flyersDown == 0) << flyer;
+    }
+  }
+}
 
 TEST(LevelTwoThree, AHeroLostInTheClimbersPitComesBackAtCheckpointTwoWithTheFlyersStillDown) {
   GameRun r = Play("l23_pit", "--scene \"Level 2-3\" --seconds 50 --store-set City_2=1 --input " +
@@ -31,14 +63,9 @@ TEST(LevelTwoThree, AHeroLostInTheClimbersPitComesBackAtCheckpointTwoWithTheFlye
                            "/Flyers/Flyer 2", "/Flyers/Flyer 3"}) {
     EXPECT_FALSE(Object(r.dump, path)["active"].get<bool>()) << path;
   }
-  // The stomps, not bullets, took the lizards: green was never hurt by them on the way.
-  int lizardDeaths = 0;
-  for (const Json& e : r.trace) {
-    if (e["kind"] == "event" && e["event"] == "_eventDie" && e["object"].get<std::string>().rfind("/Lizards/", 0) == 0) {
-      ++lizardDeaths;
-    }
-  }
-  EXPECT_EQ(lizardDeaths, 2);
+  // Green's stomps took the two lizards, and green was never hurt on the way.
+  EXPECT_EQ(Fired(r, "/Lizards/", "_eventDie"), 2);
+  EXPECT_EQ(Fired(r, "/PlayerManager/HeroGreen", "_eventTakeDamage"), 0);
 }
 
 }  // namespace
