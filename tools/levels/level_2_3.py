@@ -95,9 +95,9 @@ GALLERY = lv.width
 lv.flat(1, 26)           # 87-112 the flyers' gallery under a low roof
 lv.flat(1, 6)            # 113-118 health
 ROPES = lv.width
-lv.flat(1, 10)           # 119-128 two climbers over the flat
-lv.pit(3)                # 129-131 a climber over the pit
-lv.flat(1, 8)            # 132-139 a fourth climber
+lv.flat(1, 10)           # 119-128 the first climber over the flat
+lv.pit(3)                # 129-131 the second over the pit
+lv.flat(1, 8)            # 132-139 the third
 CP3 = lv.width + 2
 lv.flat(1, 10)           # 140-149 checkpoint 3
 RING = lv.width
@@ -108,18 +108,18 @@ CP4 = lv.width + 1
 lv.flat(1, 5)            # 178-182 checkpoint 4
 YARD3 = lv.width
 lv.flat(0, 15)           # 183-197 the third yard, two lizards: blue's double stomps
-lv.flat(1, 6)            # 195-200 health, bullets
+lv.flat(1, 6)            # 198-203 health, bullets
 RIDE = lv.width
 lv.pit(12)               # 204-215 the moving platform's pit, kamikazes over the ride
 CP5 = lv.width + 2
-lv.flat(1, 6)            # 211-216 checkpoint 5
-lv.half_dn(1)            # 217-218
+lv.flat(1, 6)            # 216-221 checkpoint 5
+lv.half_dn(1)            # 222-223
 MIX = lv.width
-lv.flat(0, 12)           # 190-201 a walker and a lizard together
-lv.pit(4)                # 202-205 the pit a flyer crosses; star 3 over it
-lv.flat(0, 10)           # 206-215 a climber and a ring
+lv.flat(0, 12)           # 224-235 a walker and a lizard
+lv.pit(4)                # 236-239 the pit a flyer crosses; star 3 over it
+lv.flat(0, 10)           # 240-249 the last climber
 LAST = lv.width
-lv.flat(0, 26)           # the small ring, two walkers, the flag
+lv.flat(0, 26)           # 250-275 the small ring, two walkers, the flag
 lv.flag(LAST + 23)
 
 # ---- the start --------------------------------------------------------------------------------
