@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/enum.h"
+#include "platform/core/enum_traits.h"
 #include "platform/core/load_error.h"
 #include "platform/core/utf8.h"
 
@@ -59,6 +61,7 @@ std::vector<ScriptCommand> ParseInputScript(const std::string& text, const std::
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
+  int section = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
     auto fail = [&](const std::string& what) {
@@ -89,18 +92,32 @@ std::vector<ScriptCommand> ParseInputScript(const std::string& text, const std::
     else if (verb == "key-up") c.kind = ScriptCommand::Kind::KeyUp;
     else if (verb == "focus") c.kind = ScriptCommand::Kind::Focus;
     else if (verb == "quit") c.kind = ScriptCommand::Kind::Quit;
+    else if (verb == "from") c.kind = ScriptCommand::Kind::From;
     else fail("unknown command \"" + Shorten(verb) + "\"");
     if (c.kind == ScriptCommand::Kind::Focus) {
       if (rest != "true" && rest != "false") fail("focus takes true or false");
       c.focus = rest == "true";
     } else if (c.kind == ScriptCommand::Kind::Quit) {
       if (!rest.empty()) fail("quit takes nothing");
+    } else if (c.kind == ScriptCommand::Kind::From) {
+      const auto entries = engine::EnumTraits<Enum::GameStatus>::Entries();
+      auto it = std::find_if(entries.begin(), entries.end(), [&](const engine::EnumEntry& e) { return rest == e.name; });
+      if (it == entries.end()) fail("from takes a game status (Playing, GameFinish, ...), got \"" + Shorten(rest) + "\"");
+      c.status = it->value;
+      ++section;
     } else if (rest.empty()) {
       fail(verb + " needs a target");
     }
+    c.section = section;
     out.push_back(std::move(c));
   }
-  std::stable_sort(out.begin(), out.end(), [](const ScriptCommand& a, const ScriptCommand& b) { return a.time < b.time; });
+  // Each section's "from" first, then its commands by time.
+  std::stable_sort(out.begin(), out.end(), [](const ScriptCommand& a, const ScriptCommand& b) {
+    const bool aFrom = a.kind == ScriptCommand::Kind::From, bFrom = b.kind == ScriptCommand::Kind::From;
+    if (a.section != b.section) return a.section < b.section;
+    if (aFrom != bFrom) return aFrom;
+    return a.time < b.time;
+  });
   return out;
 }
 

@@ -17,18 +17,26 @@ class Trace;
 
 class ScriptPlayer final {
  public:
-  ScriptPlayer(std::vector<ScriptCommand> commands, engine::World& world, Trace* trace)
-      : commands_(std::move(commands)), world_(world), trace_(trace) {}
+  ScriptPlayer(std::vector<ScriptCommand> commands, engine::World& world, Trace* trace);
 
-  // Runs every command due at or before `now` (seconds from the start of the run).
+  // Runs every command due at or before `now` (seconds from the start of the run), after
+  // starting the next section when the game status it waits for has come.
   void RunDue(double now);
-  bool done() const { return next_ >= commands_.size(); }
 
  private:
+  struct Section {
+    size_t next, end;  // its commands still to run, in commands_
+    double start = -1; // when it started; -1 while waiting
+  };
+
+  void StartDueSection(double now);
   void Run(const ScriptCommand& c);
 
   std::vector<ScriptCommand> commands_;
-  size_t next_ = 0;
+  std::vector<Section> sections_;
+  size_t waiting_ = 1;  // the first section not started yet (section 0 starts with the run)
+  int lastStatus_ = -1;
+  double enteredAt_ = -1;  // when the game last entered `lastStatus_`, until a section takes it
   engine::World& world_;
   Trace* trace_;
 };

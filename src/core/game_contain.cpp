@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_manager.h"
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
 #include "platform/store/store_service.h"
@@ -52,6 +53,9 @@ void GameContain::ResetData() {
 void GameContain::PlussGold(int32_t _goldPluss) {
   _gold += _goldPluss;
   _eventGold.Invoke(_gold);
+  // The level's end saved the wallet already; a boss's reward comes just after it (its death
+  // finishes the level first), and a player who closes the game at the finish dialog keeps it.
+  if (GameManager::gameStatus == Enum::GameStatus::GameFinish) SaveData();
 }
 
 void GameContain::LossGold(int32_t _goldLoss) {

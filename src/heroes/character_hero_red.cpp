@@ -144,6 +144,12 @@ void CharacterHeroRed::Hover() {
   // floor holds, so it also takes the weight the hover force leaves.
   float sink = _gravity + rb->mass() * rb->gravityScale() * _physics->gravity().y;
   if (sink < 0) rb->AddForce({0, -sink});
+  // Brought down below its height while it was not hovering (play stopped for the boss
+  // arena's entrance, a revival on the ground), it rises back: at the one speed that its net
+  // weight brakes to rest at the hover height. Within kHoverSlack of it, a landing's last
+  // step, it stays where it stopped.
+  const float gap = _limitAction.x - hit.distance;
+  if (gap > kHoverSlack && sink < 0) rb->SetVelocity({v.x, std::sqrt(2 * (-sink / rb->mass()) * gap)});
 }
 
 void CharacterHeroRed::LimitVelocity(float _deltaTime) {

@@ -17,6 +17,8 @@ class CharacterHeroRed final : public CharacterHeroBase {
   static constexpr float kLimitVelocity = 3;
   static constexpr float kVelocityDecayX = 4;
   static constexpr float kKnockBackShare = 0.2f;
+  // How far under its hover height the hero may sit before it rises back to it.
+  static constexpr float kHoverSlack = 0.2f;
 
   void Jump() override;
   void Attack() override;

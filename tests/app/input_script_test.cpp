@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "app/input_script.h"
@@ -47,6 +48,8 @@ TEST(InputScript, BadLinesFailWithTheirLineNumber) {
       {"control character", "0 tap ju\x01mp\n", "holds a control character"},
       {"unknown verb", "0 jump\n", "unknown command \"jump\""},
       {"long verb cut", "0 " + std::string(300, 'x') + "\n", "\"" + std::string(40, 'x') + "...\""},
+      {"from what", "0 from\n", "from takes a game status"},
+      {"from an unknown status", "0 from Winning\n", "from takes a game status (Playing, GameFinish, ...), got \"Winning\""},
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.what);
@@ -67,6 +70,30 @@ TEST(InputScript, Utf8TargetsTabsAndWindowsLineEndsAreAccepted) {
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[0].target, "/Canvas/Bouton\xc3\xa9\xe2\x82\xac");
   EXPECT_EQ(commands[1].target, "jump");
+}
+
+// Sections keep their file order; inside one the "from" leads and the rest go by time.
+TEST(InputScript, FromStartsASectionSortedOnItsOwn) {
+  auto commands = ParseInputScript(
+      "5 tap jump\n1 hold right\n0.5 from Playing\n3 tap attack\n2 release right\n0 from GameFinish\n1 tap next\n",
+      "s.txt");
+  struct Want {
+    const char* text;
+    int section;
+    double time;
+  };
+  const Want want[] = {{"hold right", 0, 1},      {"tap jump", 0, 5},          {"from Playing", 1, 0.5},
+                       {"release right", 1, 2},   {"tap attack", 1, 3},        {"from GameFinish", 2, 0},
+                       {"tap next", 2, 1}};
+  ASSERT_EQ(commands.size(), std::size(want));
+  for (size_t i = 0; i < commands.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(commands[i].text, want[i].text);
+    EXPECT_EQ(commands[i].section, want[i].section);
+    EXPECT_DOUBLE_EQ(commands[i].time, want[i].time);
+  }
+  EXPECT_EQ(commands[2].status, 6) << "Playing";
+  EXPECT_EQ(commands[5].status, 9) << "GameFinish";
 }
 
 }  // namespace

@@ -175,6 +175,18 @@ INSTANTIATE_TEST_SUITE_P(Ends, WalletSavedOnLevelEndTest,
                                            EndCase{"game_over", &GameLevelManager::GameOver}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A boss pays its reward after its death has finished the level: that gold goes to disk at once
+// too, not with the next focus change.
+TEST_F(WalletTest, GoldPaidAfterTheLevelIsFinishedIsOnDisk) {
+  MakeSystem();
+  auto* flow = world->CreateObject("Flow").AddComponent<GameLevelManager>();
+  GameManager::ChangeStatusGame(Status::Playing);
+  wallet->PlussGold(15);
+  flow->GameFinish();
+  wallet->PlussGold(100);
+  EXPECT_EQ(store().GetInt("gold", -1), 115);
+}
+
 TEST_F(WalletTest, LeavingTheLevelSceneSavesTheWallet) {
   MakeSystem();
   world->CreateObject("Flow").AddComponent<GameLevelManager>();

@@ -51,6 +51,19 @@ TEST_F(RedHeroTest, HoversNoLowerThanItsReachOverTheGround) {
   EXPECT_NEAR(Body().velocity().y, 0, 0.05f);
 }
 
+// Set down on the ground (play stopped while it fell), it rises back to its height and holds it.
+TEST_F(RedHeroTest, SetDownOnTheGroundItRisesBackToItsHoverHeight) {
+  SetGravity({0, -9.8f * 1.2f});
+  Ground(-5, 5, 0);
+  Hero({0, 0.55f});
+  Run(2);
+  EXPECT_GT(Bottom(), 1 - CharacterHeroRed::kHoverSlack);
+  EXPECT_LT(Bottom(), 1.05f);
+  const float settled = Bottom();
+  Run(5);
+  EXPECT_NEAR(Bottom(), settled, 0.01f);
+}
+
 TEST_F(RedHeroTest, DriftsDownFromHighUpByGravityLessTheHoverForce) {
   SetGravity({0, -9.8f});
   Ground(-5, 5, 0);

@@ -1,24 +1,33 @@
-// The whole first city in one run of the real binary, as a player goes through it: menu, world
-// map, the three levels by their solutions with an interstitial after each, home, and the next city
-// unlocked on the map, where it shows as coming soon while it holds no level. Each stage's timing is read from a run of the script so far, so the script
-// follows the levels when their layout changes.
+// The whole game in one run of the real binary, as a player goes through it: menu, world map,
+// every city's levels by their solutions with an interstitial after each, each city opened for
+// free by the last level of the one before, and the city after the last one with levels shown
+// as coming soon. The script's sections start on the game's own status changes, so it follows
+// the levels however long each takes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "game_run.h"
 
 namespace flow {
 namespace {
 
-// An input script grown stage by stage.
+// The whole run's script: each level's solution in a section that starts when the level
+// enters play, each finish dialog's taps in one that starts when the level is finished.
 class Script final {
  public:
   void Add(double t, const std::string& command) { text_ << Fixed(t) << " " << command << "\n"; }
-  // A level's solution, its times moved from a level started on its own to one started at `shift`.
-  void AddShifted(const std::string& file, double shift) {
+  void From(const std::string& status) { text_ << "0 from " << status << "\n"; }
+  // A level's solution, its times moved from the start of a level started on its own (where
+  // play begins at `ownStart`) to the start of play.
+  void AddSolution(const std::string& file, double ownStart) {
     std::istringstream lines(Slurp(file));
     for (std::string line; std::getline(lines, line);) {
       std::istringstream words(line);
@@ -26,7 +35,7 @@ class Script final {
       if (!(words >> t)) continue;
       std::string rest;
       std::getline(words, rest);
-      text_ << Fixed(t + shift) << rest << "\n";
+      text_ << Fixed(std::max(0.0, t - ownStart)) << rest << "\n";
     }
   }
   GameRun Run(const std::string& tag, double seconds, const std::string& args) const {
@@ -39,68 +48,102 @@ class Script final {
   std::ostringstream text_;
 };
 
-// Time of the n-th (from 1) status change into `to`, or -1.
-double NthStatus(const GameRun& r, const std::string& to, int n) {
-  for (const Json& j : r.Kind("status")) {
-    if (j["to"] == to && --n == 0) return j["time"].get<double>();
+// The project's cities in order, each with its levels in board order ("Level C-L" by L).
+std::vector<std::vector<std::string>> Cities() {
+  static const std::regex name(R"(Level (\d+)-(\d+))");
+  std::map<int, std::map<int, std::string>> byCity;
+  const Json project = Asset("project.json");
+  for (const auto& [scene, file] : project["scenes"].items()) {
+    std::smatch m;
+    if (std::regex_match(scene, m, name)) byCity[std::stoi(m[1])][std::stoi(m[2])] = scene;
   }
-  return -1;
+  std::vector<std::vector<std::string>> cities;
+  for (int c = 1; byCity.count(c); ++c) {
+    cities.emplace_back();
+    for (const auto& [n, scene] : byCity[c]) cities.back().push_back(scene);
+  }
+  return cities;
 }
 
-TEST(CityRun, EveryLevelFromTheMenuThenCityTwoUnlocksWithoutPaying) {
+std::string SceneFile(const std::string& scene) {
+  std::string file = Asset("project.json")["scenes"][scene].get<std::string>();
+  return file.substr(file.rfind('/') + 1);
+}
+
+TEST(CityRun, EveryCityFromTheMenuEachOpenedByTheLastLevelOfTheOneBefore) {
   GameRun direct = Play("direct", "--scene 'Level 1-1' --seconds 1.5");
   const double ownStart = direct.StatusTime("Playing");
   ASSERT_GT(ownStart, 0);
+  const auto cities = Cities();
+  ASSERT_FALSE(cities.empty());
 
   Script script;
   script.Add(0.5, "tap play");
   script.Add(1.0, "tap city-1");
   script.Add(1.5, "tap level-Level 1-1");
-  // Each level started from the map or the last one's finish dialog, then played by its solution.
-  const char* const levels[] = {"Level 1-1", "Level 1-2", "Level 1-3"};
-  double end = 0;
-  for (int n = 1; n <= 3; ++n) {
-    const std::string level = levels[n - 1];
-    SCOPED_TRACE(level);
-    if (n > 1) {
-      script.Add(end + 2, "tap ad-close");
-      script.Add(end + 2.5, "tap next");
+  std::vector<std::string> scenes = {"Menu Game"};
+  int played = 0, cityOneGold = 0;
+  for (size_t c = 0; c < cities.size(); ++c) {
+    for (size_t l = 0; l < cities[c].size(); ++l) {
+      const std::string& level = cities[c][l];
+      // The next level follows from the finish dialog; a city's first is picked on its board,
+      // reached from the menu.
+      if (c > 0 && l == 0) {
+        script.Add(2, "tap ad-close");
+        script.Add(2.5, "tap home");
+        script.Add(3, "tap play");
+        script.Add(3.5, "tap city-" + std::to_string(c + 1));
+        script.Add(4, "tap level-" + level);
+        scenes.push_back("Menu Game");
+      } else if (l > 0) {
+        script.Add(2, "tap ad-close");
+        script.Add(2.5, "tap next");
+      }
+      script.From("Playing");
+      script.AddSolution(Solution(level), ownStart);
+      script.From("GameFinish");
+      ++played;
+      scenes.insert(scenes.end(), {"Scenes Loading Level", level});
+      if (c == 0) cityOneGold += GoldInLevel(SceneFile(level));  // their solutions take every coin
     }
-    const double start = NthStatus(script.Run("start" + std::to_string(n), end + 5, ""), "Playing", n);
-    ASSERT_GT(start, 0) << "the level never started";
-    script.AddShifted(Solution(level), start - ownStart);
-    end = NthStatus(script.Run("end" + std::to_string(n), start + 150, ""), "GameFinish", n);
-    ASSERT_GT(end, 0) << "the level was not finished";
   }
-  script.Add(end + 2, "tap ad-close");
-  script.Add(end + 2.5, "tap home");
-  script.Add(end + 3, "tap play");
-  script.Add(end + 3.5, "tap city-2");
+  const int next = static_cast<int>(cities.size()) + 1;
+  script.Add(2, "tap ad-close");
+  script.Add(2.5, "tap home");
+  script.Add(3, "tap play");
+  script.Add(3.5, "tap city-" + std::to_string(next));
+  script.Add(4.5, "quit");
 
-  GameRun r = script.Run("city", end + 4.5, "");
+  GameRun r = script.Run("city", 250.0 * played, "");
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> scenes = {"Menu Game",           "Scenes Loading Level", "Level 1-1",
-                                           "Scenes Loading Level", "Level 1-2",            "Scenes Loading Level",
-                                           "Level 1-3",            "Menu Game"};
+  scenes.push_back("Menu Game");
   EXPECT_EQ(r.Scenes(), scenes);
   int shown = 0;
   for (const Json& j : r.Kind("ad")) shown += j["what"] == "interstitial-show" && j["detail"] == "shown";
-  EXPECT_EQ(shown, 3) << "each level end shows an interstitial";
+  EXPECT_EQ(shown, played) << "each level end shows an interstitial";
 
   const Json& saved = r.dump["store"];
-  EXPECT_EQ(saved.value("Level 1-1", -1), 3) << "each solution takes every star";
-  EXPECT_EQ(saved.value("Level 1-2", -1), 3);
-  EXPECT_EQ(saved.value("Level 1-3", -1), 3);
-  EXPECT_EQ(saved.value("City_2", 0), 1);
-  EXPECT_FALSE(saved.contains("City_3"));
-  EXPECT_GT(GoldInLevel("level_1_1.json"), 0);
-  EXPECT_EQ(saved.value("gold", 0),
-            GoldInLevel("level_1_1.json") + GoldInLevel("level_1_2.json") + GoldInLevel("level_1_3.json"))
-      << "city 2 was paid for, or a coin was missed";
-  // Pressed, it offers neither its empty board nor a sale.
-  EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_2/ComingSoon"));
-  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/BuyDialog"));
-  EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/Board_2"));
+  int finished = 0;
+  for (const Json& j : r.Kind("status")) finished += j["to"] == "GameFinish";
+  EXPECT_EQ(finished, played) << "a level was not finished";
+  for (const auto& city : cities) {
+    for (const std::string& level : city) EXPECT_EQ(saved.value(level, -1), 3) << level << ": each solution takes every star";
+  }
+  for (int c = 2; c <= next && c <= 6; ++c) EXPECT_EQ(saved.value("City_" + std::to_string(c), 0), 1) << "city " << c;
+  EXPECT_FALSE(saved.contains("City_" + std::to_string(next + 1)));
+  // No city was bought: the buy dialog never took a press, and the coins stayed (a city costs
+  // more than a run's coins, so a purchase would show as a fall).
+  for (const Json& j : r.Kind("event")) {
+    EXPECT_EQ(j.value("object", "").rfind("/Canvas/WorldMap/BuyDialog", 0), std::string::npos) << j.dump();
+  }
+  EXPECT_GT(cityOneGold, 0);
+  EXPECT_GE(saved.value("gold", 0), cityOneGold) << "a city was paid for";
+  if (next <= 6) {
+    // The city after the last one with levels: pressed, it offers neither its empty board nor a sale.
+    EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_" + std::to_string(next) + "/ComingSoon"));
+    EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/BuyDialog"));
+    EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/Board_" + std::to_string(next)));
+  }
 }
 
 }  // namespace

@@ -56,13 +56,13 @@ std::string FreshStore(const std::string& name) {
 
 std::string CityKey(int city) { return "City_" + std::to_string(city); }
 
-// A level more after city 1's last, and two on every other board, the first of them a scene
-// of the project so that the city is playable.
+// A level more after city 1's last, and two more on every other board, the first of them a
+// scene of the project so that the city is playable (names no board holds yet).
 gametest::BoardLevels EveryCityWithLevels() {
-  gametest::BoardLevels levels = {{1, "Level 1-4"}};
+  gametest::BoardLevels levels = {{1, "Extra Level 1"}};
   for (int city = 2; city <= 6; ++city) {
     levels.push_back({city, "Level 1-2"});
-    levels.push_back({city, "Level " + std::to_string(city) + "-2"});
+    levels.push_back({city, "Extra Level " + std::to_string(city)});
   }
   return levels;
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/loading_scenes.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/core/log.h"
+#include "support/game_run.h"
 #include "ui/board_level_in_city.h"
 #include "ui/city_selection_map.h"
 #include "ui/level_in_city.h"
@@ -170,18 +174,40 @@ TEST(LevelBoard, ListsItsLevelsInOrderAndReportsOneWithoutAName) {
   EXPECT_FALSE(w.Get<LevelInCity>("/Board/Nameless").isUnlook());
 }
 
+// The cities that hold a level of the project ("Level C-L").
+std::set<int> CitiesWithLevels() {
+  static const std::regex name(R"(Level (\d+)-\d+)");
+  const gametest::Json project = gametest::Json::parse(gametest::Slurp(std::string(HEROTRIO_ASSETS) + "/project.json"));
+  std::set<int> cities;
+  for (const auto& [scene, file] : project["scenes"].items()) {
+    std::smatch m;
+    if (std::regex_match(scene, m, name)) cities.insert(std::stoi(m[1]));
+  }
+  return cities;
+}
+
 // A city is coming soon when its board names no scene of the project: locked, no price, its
-// label shown and its picture dimmed. A city whose board holds a level looks as before.
+// label shown and its picture dimmed. A city whose board holds a level looks as before: for
+// sale unless bought, or open.
 TEST(WorldMap, ACityWhoseBoardNamesNoSceneIsComingSoon) {
   struct Case {
-    const char* name;
+    std::string name;
     gametest::BoardLevels added;
-    std::vector<int> soon, notSoon;
+    std::set<int> soon;
   };
-  const Case cases[] = {
-      {"shipped map", {}, {2, 3, 4, 5, 6}, {1}},
-      {"city 2 holds a level", kCityTwoLevel, {3, 4, 5, 6}, {1, 2}},
-  };
+  const std::set<int> withLevels = CitiesWithLevels();
+  std::set<int> shippedSoon;
+  for (int city = 1; city <= 6; ++city) {
+    if (!withLevels.count(city)) shippedSoon.insert(city);
+  }
+  std::vector<Case> cases = {{"shipped map", {}, shippedSoon}};
+  if (!shippedSoon.empty()) {
+    // The first city without a level gets one of city 1's.
+    const int first = *shippedSoon.begin();
+    std::set<int> soon = shippedSoon;
+    soon.erase(first);
+    cases.push_back({"city " + std::to_string(first) + " holds a level", {{first, "Level 1-2"}}, soon});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MenuWorld w;
@@ -192,20 +218,20 @@ TEST(WorldMap, ACityWhoseBoardNamesNoSceneIsComingSoon) {
       w.LoadMenuWithLevels(c.added);
     }
     w.Tap("play");
-    for (const bool soon : {true, false}) {
-      for (const int city : soon ? c.soon : c.notSoon) {
-        SCOPED_TRACE(city);
-        const std::string path = std::string(kMap) + "/MapArea/City_" + std::to_string(city);
-        EXPECT_EQ(w.Get<City_Selection_Map>(path).isComingSoon(), soon);
-        EXPECT_EQ(w.Active(path + "/ComingSoon"), soon);
-        EXPECT_EQ(w.Get<engine::Image>(path).color() == kEarned, !soon) << "the picture is dimmed only when soon";
-        if (soon) {
-          EXPECT_TRUE(w.Active(path + "/Lock"));
-          EXPECT_FALSE(w.Active(path + "/Price"));
-        }
+    for (int city = 1; city <= 6; ++city) {
+      SCOPED_TRACE(city);
+      const bool soon = c.soon.count(city) > 0;
+      const std::string path = std::string(kMap) + "/MapArea/City_" + std::to_string(city);
+      EXPECT_EQ(w.Get<City_Selection_Map>(path).isComingSoon(), soon);
+      EXPECT_EQ(w.Active(path + "/ComingSoon"), soon);
+      EXPECT_EQ(w.Get<engine::Image>(path).color() == kEarned, !soon) << "the picture is dimmed only when soon";
+      if (soon) {
+        EXPECT_TRUE(w.Active(path + "/Lock"));
+        EXPECT_FALSE(w.Active(path + "/Price"));
+      } else if (city != 1 && city != 4) {
+        EXPECT_TRUE(w.Active(path + "/Price")) << "for sale";
       }
     }
-    EXPECT_EQ(w.Active(std::string(kMap) + "/MapArea/City_2/Price"), !c.added.empty()) << "city 2 for sale";
   }
 }
 

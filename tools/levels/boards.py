@@ -20,7 +20,8 @@ ASSETS = os.path.join(ROOT, "assets")
 LEVEL_NAME = re.compile(r"^Level (\d+)-(\d+)$")
 BUTTON_SIZE = 140
 BUTTON_STEP = 190  # centre to centre; a full row narrows to fit the panel
-ROW_WIDTH = 600
+ROW_WIDTH = 560
+BUTTON_SIZE_FULL = 124
 CITIES = 6
 
 
@@ -63,15 +64,19 @@ def city_levels(project):
 def level_button(template, city, index, name, count):
     button = copy.deepcopy(template)
     button["name"] = "Level_" + name.replace(" ", "_")
-    step = min(BUTTON_STEP, (ROW_WIDTH - BUTTON_SIZE) / max(count - 1, 1))
-    component(button, "RectTransform")["anchoredPosition"] = [(index - (count - 1) / 2) * step, 20]
+    # three buttons keep their size and spacing; a fuller row shrinks them a little to fit
+    size = BUTTON_SIZE if count <= 3 else BUTTON_SIZE_FULL
+    step = min(BUTTON_STEP, size + (ROW_WIDTH - count * size) / max(count - 1, 1))
+    rect = component(button, "RectTransform")
+    rect["anchoredPosition"] = [round((index - (count - 1) / 2) * step, 1), 20]
+    rect["sizeDelta"] = [size, size]
     press = component(button, "Button")
     press["control"] = "level-" + name
     press["keys"] = [str(index + 1), "Keypad %d" % (index + 1)]
     level = component(button, "LevelInCity")
     level["_indexLevel"] = city
     level["_nameLevelLoading"] = name
-    level["_isUnlockStart"] = city == 1 and index == 0
+    level["_isUnlockStart"] = index == 0  # a city's first level is open once the city is
     for child in button["children"]:
         if child["name"] == "Number":
             component(child, "Text")["text"] = str(index + 1)

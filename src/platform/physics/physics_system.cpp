@@ -39,7 +39,9 @@ bool PlaceBody(b2Body& body, const Transform& t) {
   float angle = t.rotation() * kDegToRad;
   if (p == body.GetPosition() && angle == body.GetAngle()) return false;
   body.SetTransform(p, angle);
-  if (body.GetType() == b2_dynamicBody) body.SetAwake(true);
+  // Moved by its transform, a body must be awake to make contacts: Box2D updates none between
+  // two sleeping bodies, so a kinematic one carried into a hero at rest would pass through it.
+  if (body.GetType() != b2_staticBody) body.SetAwake(true);
   return true;
 }
 

@@ -64,6 +64,29 @@ TEST_F(ContactLifecycle, EntersStaysOncePerStepAndExits) {
   EXPECT_EQ(Step(), Log{});
 }
 
+// A kinematic solid carried by its transform (a rolling trap on its path) into a dynamic body
+// that has fallen asleep (a hero standing still) still meets it.
+TEST(ContactWake, AKinematicBodyMovedByItsTransformMeetsASleepingBody) {
+  PhysicsWorld w;
+  Log log;
+  GameObject& wheel = w.Object("Wheel", {-5, 0});
+  w.Body(wheel, RigidbodyType2D::Kinematic);
+  w.Box(wheel, {1, 1});
+  GameObject& hero = w.Object("Hero", {0, 0});
+  auto& body = w.Body(hero, RigidbodyType2D::Dynamic);
+  w.Box(hero, {1, 1});
+  hero.AddComponent<ContactRecorder>()->log = &log;
+  w.Step(60);
+  body.Sleep();
+  ASSERT_FALSE(body.IsAwake());
+  for (int i = 0; i < 10 && log.empty(); ++i) {
+    wheel.transform().SetPosition({-5 + 0.5f * static_cast<float>(i + 1), 0});
+    w.Step();
+  }
+  ASSERT_FALSE(log.empty()) << "the wheel passed through the sleeping hero";
+  EXPECT_EQ(log.front(), "Hero CollisionEnter Wheel");
+}
+
 TEST_F(ContactLifecycle, DisablingInsideEnterEndsTheContactAtOnce) {
   // The bullet switches the enemy's collider off on contact: only the bullet has heard the
   // start, so only it hears the end, at once.
