@@ -28,16 +28,24 @@ lv.pit(3)                # 152-154
 lv.flat(1, 4)            # 155-158
 lv.half_up(1)            # 159-160
 lv.flat(2, 6)            # 161-166 checkpoint 3, bullets
-lv.flat(2, 24)           # 167-190 the second hawk and the last walker
-lv.half_dn(2)            # 191-192
-lv.flat(1, 12)           # 193-204 the last flat: star 3 one jump up
-lv.flat(1, 8)            # 205-212 the flag
+lv.flat(2, 2)            # 167-168
+lv.pit(10)               # 169-178 the wide pit: a moving platform and a bat over it
+lv.flat(2, 4)            # 179-182 between the lifts
+lv.pit(10)               # 183-192 the second lift, a flyer bobbing across its way
+lv.flat(2, 4)            # 193-196
+lv.flat(2, 24)           # 197-220 the second hawk, cover block
+lv.half_dn(2)            # 221-222
+lv.flat(1, 5)            # 223-227 the lip over the second trough
+lv.flat(0, 12)           # 228-239 two lizards in the trough
+lv.flat(1, 6)            # 240-245 health
+lv.flat(1, 12)           # 246-257 the last walker: star 3 one jump up
+lv.flat(1, 8)            # 258-265 the flag
 
 CHECK1, CHECK2, CHECK3 = 63, 131, 163
 lv.checkpoint(CHECK1)
 lv.checkpoint(CHECK2)
 lv.checkpoint(CHECK3)
-lv.flag(207)
+lv.flag(260)
 
 # cover from the first hawk's line: a block one tile high, then one two tiles high with the
 # star on it (the hawk's shots pass under a hero standing up there)
@@ -50,7 +58,7 @@ lv.tiles_at(97, 126, 6, "S")
 lv.tiles_at(108, 110, 2, "S")
 lv.tiles_at(112, 116, 3, "P")
 # cover on the second hawk's flat
-lv.tiles_at(175, 177, 3, "S")
+lv.tiles_at(205, 207, 3, "S")
 
 
 # ---- enemies --------------------------------------------------------------------------------
@@ -113,19 +121,40 @@ wake(37, ["Lizard 1"])
 hawk("Hawk 1", 88, 1.9, 83.5, 91.5)
 wake(66, ["Hawk 1"])
 
-bat("Bat 1", 104, 1.9, 0.6)
+bat("Bat 1", 104, 2.1, 0.6)
 bat("Bat 2", 117.5, 3.9, 0.5)
-bat("Bat 3", 122, 1.9, 0.6)
+bat("Bat 3", 122, 2.1, 0.6)
 wake(94, ["Bat 1", "Bat 2", "Bat 3"])
 
 flyer("Flyer 2", 136.5, 1.9, 0, 2.4, 1.2, rest_far=1.6)
 lizard("Lizard 2", 146, 1, 142.5, 150.5)
 wake(129, ["Flyer 2", "Lizard 2"])
 
-hawk("Hawk 2", 186, 2.85, 178.5, 190)
-walker("Walker 2", 199, 1, 194, 204)
-wake(165, ["Hawk 2"])
-wake(185, ["Walker 2"])
+bat("Bat 4", 176.5, 2.75, 0.4)
+lv.add("Platforms", {"name": "Lift 1", "prefab": "prefabs/platform_move.json", "position": [170, 1.75],
+                     "components": [{"type": "ObjectMovePath", "_listPointMoveEditor": [
+                         {"localTarget": [0, 0], "actionMove": "Fly", "speedMove": 1.5, "timeWait": 1},
+                         {"localTarget": [8, 0], "actionMove": "Fly", "speedMove": 1.5, "timeWait": 1}]}]})
+wake(165, ["Bat 4"])
+lv.groups["Wakes"][-1]["components"][1]["_listObjectActivited"].append({"ref": "/Platforms/Lift 1"})
+
+lv.add("Platforms", {"name": "Lift 2", "prefab": "prefabs/platform_move.json", "position": [184, 1.75],
+                     "components": [{"type": "ObjectMovePath", "_listPointMoveEditor": [
+                         {"localTarget": [0, 0], "actionMove": "Fly", "speedMove": 1.5, "timeWait": 1},
+                         {"localTarget": [8, 0], "actionMove": "Fly", "speedMove": 1.5, "timeWait": 1}]}]})
+flyer("Flyer 3", 188, 2.6, 0, 2.0, 1.0, rest=0.8, rest_far=0.8)
+wake(182, ["Flyer 3"])
+lv.groups["Wakes"][-1]["components"][1]["_listObjectActivited"].append({"ref": "/Platforms/Lift 2"})
+
+hawk("Hawk 2", 216, 2.85, 208.5, 220)
+wake(195, ["Hawk 2"])
+
+lizard("Lizard 3", 233, 0, 228.5, 238.5)
+lizard("Lizard 4", 238, 0, 228.5, 238.5)
+wake(217, ["Lizard 3", "Lizard 4"])
+
+walker("Walker 2", 252, 1, 247, 257)
+wake(240, ["Walker 2"])
 
 # ---- pickups ----------------------------------------------------------------------------------
 lv.on(5, "Bullet"); lv.on(7, "Bullet")
@@ -147,10 +176,13 @@ lv.item("Gold", 136.5, 2.6)
 lv.on(140, "Gold"); lv.on(146, "Gold")
 lv.item("Gold", 153.5, 2.6)
 lv.on(164, "Bullet")
-lv.on(170, "Gold"); lv.on(171, "Gold")
 lv.on(180, "Gold"); lv.on(181, "Gold")
-lv.on(195, "Hp")
-lv.item("Star", 200.5, 3.2)                  # star 3, one jump above the last flat
+lv.item("Gold", 186.5, 3.0); lv.item("Gold", 190.5, 3.0)    # on the second lift's way
+lv.on(200, "Gold"); lv.on(201, "Gold")
+lv.on(210, "Gold"); lv.on(211, "Gold")
+lv.on(225, "Gold"); lv.on(226, "Gold")
+lv.on(242, "Hp")
+lv.item("Star", 253.5, 3.2)                  # star 3, one jump above the last walker
 
 out = lv.write()
 # Blue comes first: the start's walker and flyer are low, under the line of red's shots.
