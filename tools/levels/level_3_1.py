@@ -59,6 +59,8 @@ lv.tiles_at(108, 110, 2, "S")
 lv.tiles_at(112, 116, 3, "P")
 # cover on the second hawk's flat
 lv.tiles_at(205, 207, 3, "S")
+# the step before the first lift: from it red's shots fly at the bat's height
+lv.tiles_at(165, 167, 3, "S")
 
 
 # ---- enemies --------------------------------------------------------------------------------
@@ -118,24 +120,25 @@ wake(9, ["Walker 1", "Flyer 1"])
 lizard("Lizard 1", 54, 0, 49.5, 56.5)
 wake(37, ["Lizard 1"])
 
-hawk("Hawk 1", 88, 1.9, 83.5, 91.5)
+hawk("Hawk 1", 88, 3.0, 83.5, 91.5)
 wake(66, ["Hawk 1"])
 
-bat("Bat 1", 104, 2.1, 0.6)
+bat("Bat 1", 104, 3.4, 0.4)
 bat("Bat 2", 117.5, 3.9, 0.5)
-bat("Bat 3", 122, 2.1, 0.6)
+bat("Bat 3", 122, 3.5, 0.4)
 wake(94, ["Bat 1", "Bat 2", "Bat 3"])
 
 flyer("Flyer 2", 136.5, 1.9, 0, 2.4, 1.2, rest_far=1.6)
 lizard("Lizard 2", 146, 1, 142.5, 150.5)
 wake(129, ["Flyer 2", "Lizard 2"])
 
-bat("Bat 4", 176.5, 2.75, 0.4)
+bat("Bat 4", 175, 3.45, 0.3)
 lv.add("Platforms", {"name": "Lift 1", "prefab": "prefabs/platform_move.json", "position": [170, 1.75],
                      "components": [{"type": "ObjectMovePath", "_listPointMoveEditor": [
                          {"localTarget": [0, 0], "actionMove": "Fly", "speedMove": 1.5, "timeWait": 1},
                          {"localTarget": [8, 0], "actionMove": "Fly", "speedMove": 1.5, "timeWait": 1}]}]})
-wake(165, ["Bat 4"])
+wake(164, ["Bat 4"])
+wake(168, [])
 lv.groups["Wakes"][-1]["components"][1]["_listObjectActivited"].append({"ref": "/Platforms/Lift 1"})
 
 lv.add("Platforms", {"name": "Lift 2", "prefab": "prefabs/platform_move.json", "position": [184, 1.75],
@@ -146,7 +149,7 @@ flyer("Flyer 3", 188, 2.6, 0, 2.0, 1.0, rest=0.8, rest_far=0.8)
 wake(182, ["Flyer 3"])
 lv.groups["Wakes"][-1]["components"][1]["_listObjectActivited"].append({"ref": "/Platforms/Lift 2"})
 
-hawk("Hawk 2", 216, 2.85, 208.5, 220)
+hawk("Hawk 2", 216, 3.7, 208.5, 220)
 wake(195, ["Hawk 2"])
 
 lizard("Lizard 3", 233, 0, 228.5, 238.5)
