@@ -59,23 +59,23 @@ INSTANTIATE_TEST_SUITE_P(Level31, TroughTest,
                          [](const auto& info) { return std::string(info.param.hurt ? "Floor" : "Lip"); });
 
 TEST(Level31, AHeroLostPastCheckpointTwoComesBackThereAndGoesOn) {
-  const GameRun run = PlayLevel("death_cp2", "l31_death_checkpoint2.txt", 54, " --dump-at 48");
+  const GameRun run = PlayLevel("death_cp2", "l31_death_checkpoint2.txt", 55, " --dump-at 50");
   ASSERT_EQ(run.status, 0) << run.err;
   // Back at checkpoint 2's post (column 131), red lost in the pit just after it.
-  const Json back = run.DumpAt(48);
+  const Json back = run.DumpAt(50);
   EXPECT_EQ(Hp(back, "Red"), 0);
-  EXPECT_EQ(Component(back, "/PlayerManager", "PlayerManager")["_stypeHeroCurrent"], "Blue");
-  EXPECT_NEAR(X(back, "/PlayerManager/HeroBlue"), 131.5, 0.3);
+  EXPECT_EQ(Component(back, "/PlayerManager", "PlayerManager")["_stypeHeroCurrent"], "Green");
+  EXPECT_NEAR(X(back, "/PlayerManager/HeroGreen"), 131.5, 0.3);
   // What was won before the checkpoint stays won: the bats shot, the two stars.
   for (const char* bat : {"/Enemies/Bat 1", "/Enemies/Bat 2", "/Enemies/Bat 3"}) {
     EXPECT_FALSE(Object(run.dump, bat)["active"].get<bool>()) << bat;
     EXPECT_EQ(Fired(run, bat, "_eventExplosion"), 1) << bat;
   }
   EXPECT_EQ(Component(run.dump, "/GameLevelManager", "GameLevelManager")["_numberStarCurrent"], 2);
-  // And the level goes on: blue leapt the pit under the resting flyer onto the island.
+  // And the level goes on: green leapt the pit under the resting flyer onto the island.
   EXPECT_EQ(Status(run.dump), "Playing");
-  EXPECT_GT(X(run.dump, "/PlayerManager/HeroBlue"), 138);
-  EXPECT_EQ(Hp(run.dump, "Blue"), 100);
+  EXPECT_GT(X(run.dump, "/PlayerManager/HeroGreen"), 138);
+  EXPECT_EQ(Hp(run.dump, "Green"), 100);
 }
 
 }  // namespace
