@@ -119,7 +119,9 @@ void CharacterHeroRed::StepAttack() {
 
 void CharacterHeroRed::FixedUpdate() {
   float dt = world().time().deltaTime;
-  if (IsGamePlaying() && _playerStatus != Enum::PlayerStatus::Other && _playerStatus != Enum::PlayerStatus::Die) {
+  if (!IsGamePlaying()) {
+    _hoverAfterStop = true;
+  } else if (_playerStatus != Enum::PlayerStatus::Other && _playerStatus != Enum::PlayerStatus::Die) {
     Hover();
   }
   ReArmTakeDamageTime(dt);
@@ -144,12 +146,14 @@ void CharacterHeroRed::Hover() {
   // floor holds, so it also takes the weight the hover force leaves.
   float sink = _gravity + rb->mass() * rb->gravityScale() * _physics->gravity().y;
   if (sink < 0) rb->AddForce({0, -sink});
-  // Brought down below its height while it was not hovering (play stopped for the boss
-  // arena's entrance, a revival on the ground), it rises back: at the one speed that its net
-  // weight brakes to rest at the hover height. Within kHoverSlack of it, a landing's last
-  // step, it stays where it stopped.
-  const float gap = _limitAction.x - hit.distance;
-  if (gap > kHoverSlack && sink < 0) rb->SetVelocity({v.x, std::sqrt(2 * (-sink / rb->mass()) * gap)});
+  // Brought down below its height while play was stopped (the boss arena's entrance), it
+  // rises back once play resumes: at the one speed that its net weight brakes to rest at the
+  // hover height. In play the hover holds wherever the ground ray first found the ground.
+  if (_hoverAfterStop) {
+    _hoverAfterStop = false;
+    const float gap = _limitAction.x - hit.distance;
+    if (gap > kHoverSlack && sink < 0) rb->SetVelocity({v.x, std::sqrt(2 * (-sink / rb->mass()) * gap)});
+  }
 }
 
 void CharacterHeroRed::LimitVelocity(float _deltaTime) {

@@ -17,7 +17,8 @@ class CharacterHeroRed final : public CharacterHeroBase {
   static constexpr float kLimitVelocity = 3;
   static constexpr float kVelocityDecayX = 4;
   static constexpr float kKnockBackShare = 0.2f;
-  // How far under its hover height the hero may sit before it rises back to it.
+  // How far under its hover height the hero may have sunk while play was stopped before it
+  // rises back to it.
   static constexpr float kHoverSlack = 0.2f;
 
   void Jump() override;
@@ -50,5 +51,6 @@ class CharacterHeroRed final : public CharacterHeroBase {
 
   float _gravity = kGravity;
   engine::Vec2 _limitAction{1, 5};
+  bool _hoverAfterStop = true;  // play was stopped since the last hover step
   engine::Vec2 _localOriginCheck{};
 };

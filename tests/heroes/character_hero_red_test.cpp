@@ -51,11 +51,17 @@ TEST_F(RedHeroTest, HoversNoLowerThanItsReachOverTheGround) {
   EXPECT_NEAR(Body().velocity().y, 0, 0.05f);
 }
 
-// Set down on the ground (play stopped while it fell), it rises back to its height and holds it.
-TEST_F(RedHeroTest, SetDownOnTheGroundItRisesBackToItsHoverHeight) {
+// Sunk to the ground while play was stopped (the boss arena's entrance), it rises back to its
+// height once play resumes and holds it.
+TEST_F(RedHeroTest, SunkWhilePlayWasStoppedItRisesBackToItsHoverHeight) {
   SetGravity({0, -9.8f * 1.2f});
   Ground(-5, 5, 0);
-  Hero({0, 0.55f});
+  Hero({0, 3});
+  Run(2);
+  GameManager::ChangeStatusGame(Status::Storyline);
+  Run(2);
+  ASSERT_LT(Bottom(), 0.1f) << "it fell while play was stopped";
+  GameManager::ChangeStatusGame(Status::Playing);
   Run(2);
   EXPECT_GT(Bottom(), 1 - CharacterHeroRed::kHoverSlack);
   EXPECT_LT(Bottom(), 1.05f);
