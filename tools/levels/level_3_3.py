@@ -122,7 +122,7 @@ lv.item("Star", 90.5, 3.4)                       # star 1, over the pit past the
 lv.checkpoint(94)
 wake("Wake Bridge", 94, ["/Explosives/Bridge Timer"])
 for i, x in enumerate(range(102, 112), 1):
-    rock("Bridge %d" % i, x + 0.5, y=0)          # their tops level with the banks
+    rock("Bridge %d" % i, x + 0.5, y=-0.5)       # their tops level with the banks
 bomb("Bridge Timer", 108.5, y=1, prefab=TIMER, _timeWaitExplosion=6.5, _rangeDamage=1.3)
 lv.on(97, "Gold"); lv.on(98, "Gold")
 lv.item("Gold", 104.5, 1.8); lv.item("Gold", 106.5, 1.8)
@@ -138,7 +138,7 @@ lv.on(123, "Gold"); lv.on(124, "Gold")
 lv.checkpoint(136)
 lv.on(138, "Hp")
 lv.on(140, "Bullet")
-lv.on(151, "Gold"); lv.on(155, "Gold")
+lv.on(151, "Gold"); lv.item("Gold", 155.8, 6.8)
 # Under the plateau a room (floor 3, 2 high) holds star 2. Its only way in is a one-tile shaft
 # plugged by a super rock, flush with the plateau; its way out is an opening in the plateau's
 # face, three over the low ground, which no jump reaches from below. Three bombs in a row lead
@@ -151,7 +151,7 @@ bomb("Chain B2", 163)
 bomb("Chain B3", 164.5)
 rock("Super Rock 2", 165.5, SUPER, y=4.5)
 lv.item("Star", 167.5, 3.6)                      # star 2, in the room
-lv.item("Gold", 164.5, 3.6); lv.item("Gold", 168.5, 3.6)
+lv.item("Gold", 166.5, 3.6); lv.item("Gold", 168.5, 3.6)
 
 # ---- H: two singers on the low ground ---------------------------------------------------------
 wake("Wake Singers", 170, ["/Enemies/Singer 2", "/Enemies/Singer 3"])
@@ -198,8 +198,8 @@ enemy("Fog 4", "enemy_fog.json", 278.5, 0.33)
 enemy("Singer 4", "enemy_singer.json", 283.5, 0.54)
 lv.on(276, "Gold"); lv.on(277, "Gold")
 lv.on(287, "Gold"); lv.on(288, "Gold")
-for x in (292.5, 294.5, 296.5):                  # on the glide's arc
-    lv.item("Gold", x, 2.4)
+for x, y in ((292.5, 2.2), (294.5, 2.3), (296.5, 1.6)):  # on the glide's arc
+    lv.item("Gold", x, y)
 wake("Wake Singer 5", 288, ["/Enemies/Singer 5"])
 enemy("Singer 5", "enemy_singer.json", 300.5, 0.54)
 bomb("Bomb 3", 302.5)
