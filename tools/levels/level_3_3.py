@@ -163,7 +163,9 @@ lv.on(173, "Bullet")
 lv.checkpoint(186)
 wake("Wake Tunnel", 186, ["/Explosives/Tunnel Timer", "/Enemies/Fog 3"])
 lv.on(188, "Hp"); lv.on(190, "Gold"); lv.on(191, "Gold")
-bomb("Tunnel Timer", 197.5, prefab=TIMER, _timeWaitExplosion=5)
+# The fuse sits on the roof's lip over the rock, above the hero buttons where a hero walking up
+# sees it burn; its blast reaches a little further than the template's to take the rock below.
+bomb("Tunnel Timer", 199.2, y=3, prefab=TIMER, _timeWaitExplosion=5, _rangeDamage=2.2)
 rock("Super Rock 3", 199.5, SUPER)
 lv.tiles_at(199, 207, 3, "S")                    # the tunnel's roof
 lv.on(201, "Gold"); lv.on(202, "Gold"); lv.on(204, "Gold"); lv.on(205, "Gold")
