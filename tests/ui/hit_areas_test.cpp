@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TouchCase{"RightPaddingOutside", {424, 113}, "right"},
                     TouchCase{"BelowTheMoveButtons", {323, 12}, "right"},
                     TouchCase{"JumpArt", {1167, 113}, "jump"}, TouchCase{"AttackArt", {957, 113}, "attack"},
-                    TouchCase{"HeroRed", {960, 280}, "hero-red"}, TouchCase{"HeroGreen", {1200, 280}, "hero-green"},
+                    TouchCase{"HeroRed", {788, 652}, "hero-red"}, TouchCase{"HeroGreen", {988, 652}, "hero-green"},
+                    TouchCase{"AheadOfTheHeroAtItsHeight", {1080, 280}, ""},
                     TouchCase{"Pause", {1232, 652}, "pause"}, TouchCase{"Shop", {1120, 652}, "shop"},
                     TouchCase{"MiddleOfTheScreen", {640, 360}, ""}, TouchCase{"StatusBar", {200, 660}, ""}),
     [](const testing::TestParamInfo<TouchCase>& info) { return std::string(info.param.name); });
@@ -75,7 +76,7 @@ TEST(PadTouchDeadHero, ButtonIgnoresTheFinger) {
   GameManager::ChangeStatusGame(Enum::GameStatus::Playing);
   PlayerManager::Instance->ResetAllHero();
   PlayerManager::Instance->HeroDie(Enum::PlayerStype::Red);
-  Finger(ui, SDL_FINGERDOWN, {960, 280});
+  Finger(ui, SDL_FINGERDOWN, {788, 652});
   ui.Frame();
   EXPECT_EQ(Held(ui), "");
 }
