@@ -42,16 +42,6 @@ class HowlerClipsTest : public BossWorldTest {
     GameManager::ChangeStatusGame(Enum::GameStatus::Storyline);
     howler->Appear();
   }
-  // Frames until `done` holds, at most `limit` seconds; the seconds it took.
-  float Until(const std::function<bool()>& done, float limit) {
-    int frames = 0;
-    while (!done() && frames < static_cast<int>(limit * 60)) {
-      Frames(1);
-      ++frames;
-    }
-    EXPECT_TRUE(done()) << "not within " << limit << " s";
-    return frames / 60.0f;
-  }
   template <class T>
   int Count() const {
     return CountRoots<T>(true);
@@ -59,12 +49,7 @@ class HowlerClipsTest : public BossWorldTest {
   // The next decision, a second into Idle, takes `r` as its draw.
   void NextDecisionDraws(int r) {
     Frames(30);
-    engine::Random& random = world->random();
-    for (uint32_t seed = 1;; ++seed) {
-      random.Seed(seed);
-      engine::Random copy = random;
-      if (copy.Range(0, 100) == r) break;
-    }
+    DrawNext(r);
   }
   bool Attacking(Attack a) const {
     return howler->enemyStatus() == EStatus::Attack && howler->stypeAttack() == a;

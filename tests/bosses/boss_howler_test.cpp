@@ -84,18 +84,6 @@ class HowlerTest : public BossWorldTest {
     GameManager::ChangeStatusGame(Status::Playing);
     return *howler;
   }
-  int NextDraw() const {
-    engine::Random copy = world->random();
-    return copy.Range(0, 100);
-  }
-  // Turns the generator until its next integer draw is `r`.
-  void DrawNext(int r) {
-    for (uint32_t seed = 1; seed < 100000; ++seed) {
-      world->random().Seed(seed);
-      if (NextDraw() == r) return;
-    }
-    FAIL() << "no seed draws " << r;
-  }
   bool Param(const char* name) const { return howler->GetComponent<engine::Animator>()->GetBool(name); }
   GUIMapBoss& Gui() const { return *world->FindObject("/Gui")->GetComponent<GUIMapBoss>(); }
   float HeroHp() const { return green->GetDataHp().hpCurrent; }

@@ -92,19 +92,6 @@ class NinjaTest : public BossWorldTest {
     GameManager::ChangeStatusGame(Status::Playing);
     return *ninja;
   }
-  // The generator's next integer draw from 0 to 99, without taking it.
-  int NextDraw() const {
-    engine::Random copy = world->random();
-    return copy.Range(0, 100);
-  }
-  // Turns the generator until its next integer draw is `r`.
-  void DrawNext(int r) {
-    for (uint32_t seed = 1; seed < 100000; ++seed) {
-      world->random().Seed(seed);
-      if (NextDraw() == r) return;
-    }
-    FAIL() << "no seed draws " << r;
-  }
   bool Param(const char* name) const { return ninja->GetComponent<engine::Animator>()->GetBool(name); }
   float FloatParam(const char* name) const { return ninja->GetComponent<engine::Animator>()->GetFloat(name); }
   GUIMapBoss& Gui() const { return *world->FindObject("/Gui")->GetComponent<GUIMapBoss>(); }

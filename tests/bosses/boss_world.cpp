@@ -4,6 +4,7 @@
 #include "core/math_game.h"
 #include "enemies/register_enemy_types.h"
 #include "heroes/player_manager.h"
+#include "platform/core/random.h"
 #include "platform/core/world.h"
 
 namespace boss_test {
@@ -29,6 +30,26 @@ engine::GameObject& BossWorldTest::Spawn(const std::string& json, engine::Vec2 a
 }
 
 engine::GameObject& BossWorldTest::HeroObject() const { return green->gameObject(); }
+
+void BossWorldTest::DrawNext(int r) {
+  engine::Random& random = world->random();
+  for (uint32_t seed = 1; seed < 100000; ++seed) {
+    random.Seed(seed);
+    engine::Random copy = random;
+    if (copy.Range(0, 100) == r) return;
+  }
+  FAIL() << "no seed draws " << r;
+}
+
+float BossWorldTest::Until(const std::function<bool()>& done, float limit) {
+  int frames = 0;
+  while (!done() && frames < static_cast<int>(limit * 60)) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_TRUE(done()) << "not within " << limit << " s";
+  return frames / 60.0f;
+}
 
 void BossWorldTest::PutHero(engine::Vec2 at) { HeroObject().transform().SetPosition(at); }
 

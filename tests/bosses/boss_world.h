@@ -3,6 +3,7 @@
 // heroes (the green one, first in, is where the bosses look for the hero), and helpers to
 // place objects from level data and to count what a fight has made.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,10 @@ class BossWorldTest : public hero_test::HeroWorldTest {
   // Where the bosses see the hero.
   void PutHero(engine::Vec2 at);
   engine::GameObject& HeroObject() const;
+  // Turns the seeded generator until its next integer draw from 0 to 99 is `r`.
+  void DrawNext(int r);
+  // Frames until `done` holds, at most `limit` seconds; the seconds it took.
+  float Until(const std::function<bool()>& done, float limit);
 
   PlayerManager* roster = nullptr;
   hero_test::FakeHero* red = nullptr;
