@@ -215,9 +215,25 @@ def minion_frames():
         save(bat(i / 3), f"boss_howler_bat_{i}.svg", f"howler's flying minion (a wolf bat) flapping, frame {i}")
 
 
+def health_bar():
+    """The howler's health-bar frame: the shared bar's size and fill, the wolf's face at its end."""
+    back = Svg(560, 56)
+    back.rect(3, 3, 554, 50, "#26395a", rx=14, stroke=INK, sw=5)
+    back.rect(54, 14, 492, 28, "#4a4e69", rx=8)
+    back.circle(28, 28, 22, FUR_DARK, INK, 4)
+    back.path("M12,14 l2,-10 l9,8 z", FUR_DARK, INK, 2)
+    back.path("M44,14 l-2,-10 l-9,8 z", FUR_DARK, INK, 2)
+    back.ellipse(28, 36, 11, 8, FUR_LIGHT, INK, 2)
+    back.circle(28, 32, 3, INK)
+    back.circle(20, 24, 3.5, EYE, INK, 1.5)
+    back.circle(36, 24, 3.5, EYE, INK, 1.5)
+    save(back, "boss_howler_health_back.svg", "howler's health bar frame with the wolf's face (UI; the shared fill)")
+
+
 def main():
     howler_frames()
     minion_frames()
+    health_bar()
 
 
 if __name__ == "__main__":
