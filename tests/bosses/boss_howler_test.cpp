@@ -36,17 +36,9 @@ using Status = Enum::GameStatus;
 using EStatus = Enum::EnemyStatus;
 using Attack = BossHowler::StypeAttack;
 
-// The boss as a level places it, with a controller holding its parameters and one still
-// state (the tests make the clip events themselves).
+// The boss as a level places it.
 std::string HowlerJson(const std::string& fields) {
-  return R"({"name": "Howler", "layer": "Enemy", "components": [
-    {"type": "Rigidbody2D", "freezeRotation": true, "gravityScale": 0},
-    {"type": "CapsuleCollider2D", "size": [1, 1]},
-    {"type": "CharacterCollision"},
-    {"type": "SpriteRenderer"},
-    {"type": "Animator", "controller": {"parameters": {"isAppear": false, "isMove": false, "isAttack": false,
-      "attack": 0, "isDie": false}, "entry": "Still", "states": {"Still": {"clip": {"frames": ["sprites/box_wood.svg"],
-      "length": 1, "loop": true}}}}},
+  return BossBodyJson("Howler", "[1, 1]") + R"(
     {"type": "BossHowler", "_guiMapBoss": {"ref": "/Gui"}, "_spriteRenderer": {"ref": "."},
      "_scriptAttackNear": {"ref": "Near"}, "_limitFly": {"ref": "/Box"},
      "_objEnemy": {"template": "prefabs/boss_howler_pup.json"},
@@ -60,16 +52,11 @@ std::string HowlerJson(const std::string& fields) {
 class HowlerTest : public BossWorldTest {
  protected:
   HowlerTest() {
-    engine::GameObject& gui = Object("Gui", {0, 0});
-    bar = gui.AddComponent<engine::Image>();
-    gui.AddComponent<GUIMapBoss>()->SetImageHealth(bar);
+    bar = MakeHealthBar();
     Spawn(R"({"name": "Box", "position": [0, 4], "components": [{"type": "LimitFlyEnemyBossHowler",
       "_sizeBox": [6, 2], "_centerBox": [1, 0.5]}]})",
           {0, 4});
-    engine::GameObject& hero = HeroObject();
-    hero.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    hero.AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 1});
-    PutHero({40, 0});
+    MakeHeroTouchable();
     Frames(1);
   }
 
