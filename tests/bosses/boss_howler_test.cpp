@@ -441,6 +441,36 @@ TEST_F(HowlerTest, BothMinionsDieToBulletsAndToStompsThatPushTheHeroAwayUnhurt) 
   }
 }
 
+TEST_F(HowlerTest, AMinionHurtsAHeroItTouchesTheWalkerByItsBodyTheFlyerByItsTrigger) {
+  struct Case {
+    bool flying;
+    float damage;  // the templates' contact damage
+  };
+  const Case cases[] = {{false, 8}, {true, 6}};
+  Fighting();
+  howler->transform().SetPosition({0, 20});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flying ? "flyer" : "walker");
+    if (c.flying) {
+      howler->CharacterInsEnemyFly();
+    } else {
+      howler->CharacterInsEnemy();
+    }
+    Frames(1);
+    engine::GameObject& minion = c.flying ? Active<EnemyFlyBossHowler>().back()->gameObject()
+                                          : Active<EnemyBossHowler>().back()->gameObject();
+    if (!c.flying) minion.GetComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+    minion.transform().SetPosition({-10, 0});
+    const float hp = HeroHp();
+    PutHero({-10.6f, 0});
+    Frames(3);
+    EXPECT_FLOAT_EQ(hp - HeroHp(), c.damage);
+    world->Destroy(minion);
+    PutHero({40, 0});
+    Run(1.5f);  // past the hero's protection after a hit
+  }
+}
+
 TEST_F(HowlerTest, AWalkingMinionWandersFromTheOriginUntilItSeesTheHeroThenChasesAndBites) {
   Fighting();
   howler->transform().SetPosition({0, 20});
