@@ -6,11 +6,7 @@
 #include "bosses/boss_ninja_attack_voice.h"
 #include "bosses/bullet_boss_ninja.h"
 #include "bosses/gui_map_boss.h"
-#include "core/game_contain.h"
-#include "core/game_level_manager.h"
 #include "core/game_playing.h"
-#include "core/layer_manager.h"
-#include "core/math_game.h"
 #include "heroes/character_collision.h"
 #include "heroes/player_manager.h"
 #include "platform/anim/animator.h"
@@ -93,18 +89,12 @@ void BossNinja::Start() {
   }
 }
 
-void BossNinja::Hide() {
-  if (GUIMapBoss* gui = _guiMapBoss.get()) gui->HideGUI();
-  gameObject().SetActive(false);
-}
+void BossNinja::Hide() { BossHide(_guiMapBoss.get(), gameObject()); }
 
 void BossNinja::Appear() {
   ScriptBossBase::Appear();
-  gameObject().SetActive(true);
   _hpCurrent = _hp;
-  if (GUIMapBoss* gui = _guiMapBoss.get()) gui->ShowGUIHealth(_hp, _hp);
-  if (engine::Rigidbody2D* rb = _rigidbody.get()) rb->SetBodyType(engine::RigidbodyType2D::Kinematic);
-  SetBool(kParamAppear, true);
+  BossAppear(gameObject(), _guiMapBoss.get(), _hp, _rigidbody.get(), _animator.get());
 }
 
 void BossNinja::EndAnimationAppear() {
@@ -113,9 +103,7 @@ void BossNinja::EndAnimationAppear() {
 }
 
 void BossNinja::BossAction() {
-  if (engine::Rigidbody2D* rb = _rigidbody.get()) rb->SetBodyType(engine::RigidbodyType2D::Dynamic);
-  if (GUIMapBoss* gui = _guiMapBoss.get()) gui->ShowGUI();
-  if (GameLevelManager* level = GameLevelManager::Instance) level->PlayingMapBoss();
+  BossStartFight(_guiMapBoss.get(), _rigidbody.get());
   EnemyChangeStatus(Enum::EnemyStatus::Idle);
 }
 
@@ -309,15 +297,12 @@ void BossNinja::ChangeDirectionMove(bool _isRight) { BossChangeDirection(_sprite
 
 bool BossNinja::IsFacingRight() const { return BossIsFacingRight(_spriteRenderer.get()); }
 
-float BossNinja::GetViewDirectionCurrent() const {
-  return IsFacingRight() ? _viewDirection : _viewDirection + 180;
-}
+float BossNinja::GetViewDirectionCurrent() const { return BossViewDirection(_spriteRenderer.get(), _viewDirection); }
 
 engine::Vec2 BossNinja::GetLocalTarget() const { return _isTargetPlayer ? HeroPosition() : _localTarget; }
 
 bool BossNinja::ScanForPlayerCurrent() const {
-  return MathGame::ScanObject(transform().position(), HeroPosition(), _viewDistance, GetViewDirectionCurrent(),
-                              _viewFov);
+  return BossSeesHero(transform().position(), _spriteRenderer.get(), _viewDistance, _viewDirection, _viewFov);
 }
 
 void BossNinja::ScanForPlayer() {
@@ -325,33 +310,14 @@ void BossNinja::ScanForPlayer() {
                   world().time().fixedDeltaTime);
 }
 
-engine::Vec2 BossNinja::HeroPosition() const {
-  const PlayerManager* roster = PlayerManager::Instance;
-  return roster ? roster->GetLocalPlayer() : engine::Vec2{};
-}
+engine::Vec2 BossNinja::HeroPosition() const { return BossHeroPosition(); }
 
 void BossNinja::TakeDamage(Enum::SourceDamage, engine::GameObject*, engine::Vec2, float _damage, bool _isTimer) {
-  // No health left: dead, or not on yet. A dead boss takes no more hits, whatever the status.
-  if (_damage == 0 || !IsGamePlaying() || _hpCurrent <= 0) return;
-  _hpCurrent -= _damage;
-  if (_hpCurrent <= 0) {
-    _hpCurrent = 0;
-    EnemyDie();
-  } else if (!_isTimer) {
-    _eventTakeDamage.Invoke();
-  }
-  if (GUIMapBoss* gui = _guiMapBoss.get()) gui->ShowGUIHealth(_hpCurrent, _hp);
+  BossTakeDamage(_hpCurrent, _hp, _damage, _isTimer, _eventTakeDamage, _guiMapBoss.get(), [this] { EnemyDie(); });
 }
 
 void BossNinja::EnemyDie() {
-  _eventDie.Invoke();
-  if (GameLevelManager* level = GameLevelManager::Instance) level->GameFinish();
-  if (GUIMapBoss* gui = _guiMapBoss.get()) gui->HideGUI();
-  if (GameContain* wallet = GameContain::Instance) wallet->PlussGold(_goldReward);
-  gameObject().SetLayer(LayerManager::layerIgnoreEnemy);
-  if (engine::Rigidbody2D* rb = _rigidbody.get()) rb->SetBodyType(engine::RigidbodyType2D::Dynamic);
-  if (auto* first = GetComponent<engine::Collider2D>()) first->SetIsTrigger(false);
-  SetBool(kParamDie, true);
+  BossDie(_eventDie, _guiMapBoss.get(), _goldReward, gameObject(), _rigidbody.get(), _animator.get());
 }
 
 void BossNinja::OnCollisionEnter2D(const engine::Collision2D& collision) {
@@ -412,10 +378,6 @@ void BossNinja::EndAnimationAttack() {
 
 void BossNinja::EndAnimationDie() { SetBool(kParamDie, false); }
 
-void BossNinja::SetBool(const char* name, bool value) {
-  if (engine::Animator* animator = _animator.get()) animator->SetBool(name, value);
-}
+void BossNinja::SetBool(const char* name, bool value) { BossSetBool(_animator.get(), name, value); }
 
-void BossNinja::SetFloat(const char* name, float value) {
-  if (engine::Animator* animator = _animator.get()) animator->SetFloat(name, value);
-}
+void BossNinja::SetFloat(const char* name, float value) { BossSetFloat(_animator.get(), name, value); }

@@ -25,8 +25,7 @@ void BossNinjaAttackNear::Start() {
 
 void BossNinjaAttackNear::StartAttack(bool _isRight) {
   if (engine::BoxCollider2D* box = _collider.get()) box->SetEnabled(true);
-  transform().SetLocalPosition(_isRight ? _localEntry : engine::Vec2{-_localEntry.x, _localEntry.y});
-  transform().SetLocalScale(_isRight ? engine::Vec2{1, 1} : engine::Vec2{-1, 1});
+  BossPlaceHitBox(transform(), _localEntry, _isRight);
 }
 
 void BossNinjaAttackNear::EndAttack() {

@@ -3,7 +3,6 @@
 #include "bosses/boss_ninja_attack_near.h"
 #include "bosses/script_boss_base.h"
 #include "core/game_playing.h"
-#include "core/math_game.h"
 #include "heroes/character_collision.h"
 #include "heroes/player_manager.h"
 #include "platform/anim/animator.h"
@@ -136,12 +135,11 @@ void EnemyBossNinja::ChangeDirectionMove(bool _isRight) { BossChangeDirection(_s
 bool EnemyBossNinja::IsFacingRight() const { return BossIsFacingRight(_spriteRenderer.get()); }
 
 float EnemyBossNinja::GetViewDirectionCurrent() const {
-  return IsFacingRight() ? _viewDirection : _viewDirection + 180;
+  return BossViewDirection(_spriteRenderer.get(), _viewDirection);
 }
 
 bool EnemyBossNinja::ScanForPlayerCurrent() const {
-  return MathGame::ScanObject(transform().position(), HeroPosition(), _viewDistance, GetViewDirectionCurrent(),
-                              _viewFov);
+  return BossSeesHero(transform().position(), _spriteRenderer.get(), _viewDistance, _viewDirection, _viewFov);
 }
 
 void EnemyBossNinja::ScanForPlayer() {
@@ -149,10 +147,7 @@ void EnemyBossNinja::ScanForPlayer() {
                   world().time().fixedDeltaTime);
 }
 
-engine::Vec2 EnemyBossNinja::HeroPosition() const {
-  const PlayerManager* roster = PlayerManager::Instance;
-  return roster ? roster->GetLocalPlayer() : engine::Vec2{};
-}
+engine::Vec2 EnemyBossNinja::HeroPosition() const { return BossHeroPosition(); }
 
 void EnemyBossNinja::CharacterStartAttackNear() {
   if (BossNinjaAttackNear* near = _scriptDamageNear.get()) near->StartAttack(IsFacingRight());
@@ -180,9 +175,7 @@ void EnemyBossNinja::EnemyDie() {
 }
 
 void EnemyBossNinja::ForceVertical(engine::GameObject* _obj, float _forceDamage) {
-  if (!PlayerManager::CheckObjectPlayer(_obj)) return;
-  TakeDamage(Enum::SourceDamage::Trap, nullptr, engine::Vec2{0, 0}, _forceDamage, false);
-  BossHitHeroOnContact(_obj, gameObject(), Enum::SourceDamage::Enemy, kForceCollision, 0);
+  BossMinionStomped(*this, gameObject(), _obj, kForceCollision, _forceDamage);
 }
 
 void EnemyBossNinja::OnCollisionEnter2D(const engine::Collision2D& collision) {
@@ -190,6 +183,4 @@ void EnemyBossNinja::OnCollisionEnter2D(const engine::Collision2D& collision) {
                        _damageCollision);
 }
 
-void EnemyBossNinja::SetBool(const char* name, bool value) {
-  if (engine::Animator* animator = _animator.get()) animator->SetBool(name, value);
-}
+void EnemyBossNinja::SetBool(const char* name, bool value) { BossSetBool(_animator.get(), name, value); }

@@ -1,13 +1,18 @@
 #include "bosses/register_boss_types.h"
 
+#include "bosses/boss_howler.h"
+#include "bosses/boss_howler_attack_near.h"
 #include "bosses/boss_ninja.h"
 #include "bosses/boss_ninja_attack_near.h"
 #include "bosses/boss_ninja_attack_voice.h"
 #include "bosses/bullet_boss_ninja.h"
 #include "bosses/check_point_map_boss.h"
+#include "bosses/enemy_boss_howler.h"
 #include "bosses/enemy_boss_ninja.h"
+#include "bosses/enemy_fly_boss_howler.h"
 #include "bosses/gui_map_boss.h"
 #include "bosses/init_items_map_boss.h"
+#include "bosses/limit_fly_enemy_boss_howler.h"
 #include "bosses/script_boss_base.h"
 #include "platform/core/type_info.h"
 
@@ -21,4 +26,9 @@ void RegisterBossTypes(engine::TypeRegistry& types) {
   types.Add<BossNinjaAttackVoice>();
   types.Add<BulletBossNinja>();
   types.Add<EnemyBossNinja>();
+  types.Add<BossHowler>();
+  types.Add<BossHowlerAttackNear>();
+  types.Add<EnemyBossHowler>();
+  types.Add<EnemyFlyBossHowler>();
+  types.Add<LimitFlyEnemyBossHowler>();
 }

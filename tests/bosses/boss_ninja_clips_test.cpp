@@ -41,16 +41,6 @@ class NinjaClipsTest : public BossWorldTest {
     GameManager::ChangeStatusGame(Enum::GameStatus::Storyline);
     ninja->Appear();
   }
-  // Frames until `done` holds, at most `limit` seconds; the seconds it took.
-  float Until(const std::function<bool()>& done, float limit) {
-    int frames = 0;
-    while (!done() && frames < static_cast<int>(limit * 60)) {
-      Frames(1);
-      ++frames;
-    }
-    EXPECT_TRUE(done()) << "not within " << limit << " s";
-    return frames / 60.0f;
-  }
   int Count(const char* name) const {
     int n = 0;
     for (const auto& root : world->activeScene()->roots()) n += (!root->destroyed() && root->name() == name) ? 1 : 0;
@@ -88,12 +78,7 @@ TEST_F(NinjaClipsTest, EachAttackClipMakesItsEventsAndEndsInIdle) {
     ASSERT_EQ(ninja->enemyStatus(), EStatus::Idle);
     // The next decision falls a second into Idle; no other draw comes before it.
     Frames(30);
-    engine::Random& random = world->random();
-    for (uint32_t seed = 1;; ++seed) {
-      random.Seed(seed);
-      engine::Random copy = random;
-      if (copy.Range(0, 100) == c.draw) break;
-    }
+    DrawNext(c.draw);
     Until([&] { return ninja->enemyStatus() == EStatus::Attack && ninja->isStatusAttack(); }, 2);
     EXPECT_EQ(ninja->stypeAttack(), c.attack);
     EXPECT_FALSE(c.done()) << "not before its moment";

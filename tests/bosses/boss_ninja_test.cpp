@@ -36,17 +36,9 @@ using Status = Enum::GameStatus;
 using EStatus = Enum::EnemyStatus;
 using Attack = BossNinja::StypeAttack;
 
-// The boss as a level places it, with a controller holding its parameters and one still
-// state (the tests make the clip events themselves).
+// The boss as a level places it.
 std::string NinjaJson(const std::string& fields) {
-  return R"({"name": "Ninja", "layer": "Enemy", "components": [
-    {"type": "Rigidbody2D", "freezeRotation": true, "gravityScale": 0},
-    {"type": "CapsuleCollider2D", "size": [1, 2]},
-    {"type": "CharacterCollision"},
-    {"type": "SpriteRenderer"},
-    {"type": "Animator", "controller": {"parameters": {"isAppear": false, "isMove": false, "isAttack": false,
-      "attack": 0, "isDie": false}, "entry": "Still", "states": {"Still": {"clip": {"frames": ["sprites/box_wood.svg"], "length": 1,
-      "loop": true}}}}},
+  return BossBodyJson("Ninja", "[1, 2]") + R"(
     {"type": "BossNinja", "_guiMapBoss": {"ref": "/Gui"}, "_spriteRenderer": {"ref": "."},
      "_scriptAttackNear": {"ref": "Near"}, "_scriptAttackVoice": {"ref": "Voice"},
      "_pointAttackBullet": {"ref": "PointBullet"}, "_objBulet": {"template": "prefabs/boss_ninja_bullet.json"},
@@ -67,14 +59,8 @@ constexpr float kBulletLifetime = 2.5f;
 class NinjaTest : public BossWorldTest {
  protected:
   NinjaTest() {
-    engine::GameObject& gui = Object("Gui", {0, 0});
-    bar = gui.AddComponent<engine::Image>();
-    gui.AddComponent<GUIMapBoss>()->SetImageHealth(bar);
-    // The hero, touchable, far out of the boss's sight.
-    engine::GameObject& hero = HeroObject();
-    hero.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    hero.AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 1});
-    PutHero({40, 0});
+    bar = MakeHealthBar();
+    MakeHeroTouchable();  // far out of the boss's sight
     Frames(1);
   }
 
@@ -91,19 +77,6 @@ class NinjaTest : public BossWorldTest {
     ninja->EndAnimationAppear();
     GameManager::ChangeStatusGame(Status::Playing);
     return *ninja;
-  }
-  // The generator's next integer draw from 0 to 99, without taking it.
-  int NextDraw() const {
-    engine::Random copy = world->random();
-    return copy.Range(0, 100);
-  }
-  // Turns the generator until its next integer draw is `r`.
-  void DrawNext(int r) {
-    for (uint32_t seed = 1; seed < 100000; ++seed) {
-      world->random().Seed(seed);
-      if (NextDraw() == r) return;
-    }
-    FAIL() << "no seed draws " << r;
   }
   bool Param(const char* name) const { return ninja->GetComponent<engine::Animator>()->GetBool(name); }
   float FloatParam(const char* name) const { return ninja->GetComponent<engine::Animator>()->GetFloat(name); }

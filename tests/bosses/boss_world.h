@@ -3,6 +3,7 @@
 // heroes (the green one, first in, is where the bosses look for the hero), and helpers to
 // place objects from level data and to count what a fight has made.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,16 @@
 #include "support/hero_world.h"
 
 class PlayerManager;
+namespace engine {
+class Image;
+}
 
 namespace boss_test {
+
+// The start of a boss's level data up to its own component: a body without gravity, its
+// probes, a sprite and a controller holding the bosses' parameters in one still state (the
+// tests make the clip events themselves).
+std::string BossBodyJson(const std::string& name, const std::string& capsuleSize);
 
 class BossWorldTest : public hero_test::HeroWorldTest {
  protected:
@@ -27,6 +36,13 @@ class BossWorldTest : public hero_test::HeroWorldTest {
   // Where the bosses see the hero.
   void PutHero(engine::Vec2 at);
   engine::GameObject& HeroObject() const;
+  // A health bar named "Gui" (its filled image) and a touchable hero far from the boss.
+  engine::Image* MakeHealthBar();
+  void MakeHeroTouchable();
+  // Turns the seeded generator until its next integer draw from 0 to 99 is `r`.
+  void DrawNext(int r);
+  // Frames until `done` holds, at most `limit` seconds; the seconds it took.
+  float Until(const std::function<bool()>& done, float limit);
 
   PlayerManager* roster = nullptr;
   hero_test::FakeHero* red = nullptr;

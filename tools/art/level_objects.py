@@ -123,7 +123,16 @@ def spinner():
     save(svg, "spinner.svg", "spinning decoration / hazard, drawn turned about its centre (1x1)")
 
 
+def rope():
+    svg = Svg(20, 40)
+    g = svg.lin([(0, "#8f5a2c"), (0.5, "#d9a766"), (1, "#6e4220")], x2=1, y2=0)
+    svg.rect(6, 0, 8, 40, g, stroke=INK, sw=1.5)
+    svg.path("M6,4 L14,12 M6,14 L14,22 M6,24 L14,32 M6,34 L14,42", None, "#6e4220", 2, cap="round")
+    save(svg, "rope.svg", "climbing rope, tiled along its length (0.2 x 0.4 units a tile)")
+
+
 def main():
+    rope()
     platform_path()
     platform_ride()
     for f in range(4):
