@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "app/script_player.h"
 #include "core/game_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
@@ -154,9 +156,17 @@ void BM_LevelClosed(benchmark::State& state, const std::string& level) {
   state.counters["highest_y"] = highest;
   if (outside > 0) state.SkipWithError("a hero left the level");
 }
-BENCHMARK_CAPTURE(BM_LevelClosed, level_1_1, std::string("Level 1-1"))->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LevelClosed, level_1_2, std::string("Level 1-2"))->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LevelClosed, level_1_3, std::string("Level 1-3"))->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LevelClosed, level_2_1, std::string("Level 2-1"))->Iterations(1)->Unit(benchmark::kMillisecond);
+// Every level the project ships, however many there are.
+const bool kEveryLevelClosed = [] {
+  std::ifstream in(std::string(HEROTRIO_ASSETS) + "/project.json");
+  const engine::Json project = engine::Json::parse(in);
+  for (const auto& [scene, file] : project["scenes"].items()) {
+    if (scene.rfind("Level ", 0) != 0) continue;
+    benchmark::RegisterBenchmark(("BM_LevelClosed/" + scene).c_str(), BM_LevelClosed, scene)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace
