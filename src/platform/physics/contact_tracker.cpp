@@ -222,6 +222,7 @@ namespace {
 // Stretches of x a few characters wide; a box over more of them than this is checked by
 // every moved collider instead.
 constexpr float kStretch = 4;
+constexpr size_t kStretchRoom = 32;
 constexpr int64_t kMostStretches = 4096;
 
 int32_t StretchOf(float x) {
@@ -232,7 +233,16 @@ int32_t StretchOf(float x) {
 
 }  // namespace
 
-ContactTracker::StillList& ContactTracker::Stretch(int32_t index) { return still_[index]; }
+ContactTracker::StillList& ContactTracker::Stretch(int32_t index) {
+  auto [it, made] = still_.try_emplace(index);
+  if (made) {
+    // A stretch is made the first time anything rests in it; room for a crowd then, so that
+    // enemies gathering there later do not grow its lists frame by frame.
+    it->second.of(false).reserve(kStretchRoom);
+    it->second.of(true).reserve(kStretchRoom);
+  }
+  return it->second;
+}
 
 void ContactTracker::File(Collider2D& c) {
   Collider2D::SweepBox& box = c.sweep_;
