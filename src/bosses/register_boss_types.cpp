@@ -3,11 +3,16 @@
 #include "bosses/boss_ninja.h"
 #include "bosses/boss_ninja_attack_near.h"
 #include "bosses/boss_ninja_attack_voice.h"
+#include "bosses/boss_vespera.h"
 #include "bosses/bullet_boss_ninja.h"
+#include "bosses/bullet_boss_vespera.h"
 #include "bosses/check_point_map_boss.h"
 #include "bosses/enemy_boss_ninja.h"
+#include "bosses/enemy_boss_vespera.h"
 #include "bosses/gui_map_boss.h"
 #include "bosses/init_items_map_boss.h"
+#include "bosses/limit_fly_boss_vespera.h"
+#include "bosses/robot_boss_vespera.h"
 #include "bosses/script_boss_base.h"
 #include "platform/core/type_info.h"
 
@@ -21,4 +26,9 @@ void RegisterBossTypes(engine::TypeRegistry& types) {
   types.Add<BossNinjaAttackVoice>();
   types.Add<BulletBossNinja>();
   types.Add<EnemyBossNinja>();
+  types.Add<BossVespera>();
+  types.Add<BulletBossVespera>();
+  types.Add<RobotBossVespera>();
+  types.Add<EnemyBossVespera>();
+  types.Add<LimitFlyBossVespera>();
 }

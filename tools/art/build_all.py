@@ -8,6 +8,7 @@ svg_preview.c (see its header) and feed it the SVGs.
 import glob
 import os
 
+import boss_vespera
 import bosses
 import effects
 import enemies
@@ -66,6 +67,7 @@ def main():
     enemy_robots.main()
     level_objects.main()
     bosses.main()
+    boss_vespera.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
