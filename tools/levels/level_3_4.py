@@ -50,15 +50,15 @@ arena = [
          "_gateMapBossMove": {"ref": "/Arena/Gate"},
          "_scriptBossBase": {"ref": "/Arena/BossVespera"},
          "_eventStartMapBoss": [{"target": "/Arena/Drops", "method": "StartInit"}]}]},
-    {"name": "ViewCamera", "position": pos(MID, 3.55), "components": [
-        {"type": "BoxCollider2D", "size": [round(RIGHT - LEFT - 2 * CAMERA_HALF, 2), 3.9], "isTrigger": True,
+    {"name": "ViewCamera", "position": pos(MID, 1.7), "components": [
+        {"type": "BoxCollider2D", "size": [round(RIGHT - LEFT - 2 * CAMERA_HALF, 2), 0.2], "isTrigger": True,
          "enabled": False}]},
     {"name": "Gate", "prefab": "prefabs/boss_arena_gate.json", "position": pos(GATE_X, 6)},
     {"name": "BossVespera", "prefab": "prefabs/boss_vespera.json", "position": pos(RIGHT - 5, 3.2),
      "components": [{"type": "BossVespera", "_hp": 100, "_goldReward": 300,
                      "_guiMapBoss": {"ref": "/BossHealth/Bar"}, "_limitFlyBoss": {"ref": "/Arena/FlyBox"}}]},
-    {"name": "FlyBox", "position": pos(MID + 1, 2.0), "components": [
-        {"type": "LimitFlyBossVespera", "_sizeBox": [RIGHT - LEFT - 8, 3], "_centerBox": [0, 0]}]},
+    {"name": "FlyBox", "position": pos(MID + 1, 2.5), "components": [
+        {"type": "LimitFlyBossVespera", "_sizeBox": [RIGHT - LEFT - 8, 2.6], "_centerBox": [0, 0]}]},
     {"name": "Drops", "position": pos(MID + 1, 4.6), "components": [
         {"type": "InitItemsMapBoss", "_sizeBox": [RIGHT - LEFT - 10, 1], "_centerBox": [0, 0],
          "_listItemsInitMapBoss": [
