@@ -59,7 +59,7 @@ arena = [
                      "_guiMapBoss": {"ref": "/BossHealth/Bar"}, "_limitFlyBoss": {"ref": "/Arena/FlyBox"}}]},
     {"name": "FlyBox", "position": pos(MID + 1, 2.5), "components": [
         {"type": "LimitFlyBossVespera", "_sizeBox": [RIGHT - LEFT - 8, 2.6], "_centerBox": [0, 0]}]},
-    {"name": "Drops", "position": pos(MID + 1, 4.6), "components": [
+    {"name": "Drops", "position": pos(MID + 1, 1.4), "components": [
         {"type": "InitItemsMapBoss", "_sizeBox": [RIGHT - LEFT - 10, 1], "_centerBox": [0, 0],
          "_listItemsInitMapBoss": [
              {"_objItems": {"template": "prefabs/items_bullet.json"}, "_limitTimeWait": [3, 5]},
