@@ -5,14 +5,19 @@
 #include "bosses/boss_ninja.h"
 #include "bosses/boss_ninja_attack_near.h"
 #include "bosses/boss_ninja_attack_voice.h"
+#include "bosses/boss_vespera.h"
 #include "bosses/bullet_boss_ninja.h"
+#include "bosses/bullet_boss_vespera.h"
 #include "bosses/check_point_map_boss.h"
 #include "bosses/enemy_boss_howler.h"
 #include "bosses/enemy_boss_ninja.h"
+#include "bosses/enemy_boss_vespera.h"
 #include "bosses/enemy_fly_boss_howler.h"
 #include "bosses/gui_map_boss.h"
 #include "bosses/init_items_map_boss.h"
+#include "bosses/limit_fly_boss_vespera.h"
 #include "bosses/limit_fly_enemy_boss_howler.h"
+#include "bosses/robot_boss_vespera.h"
 #include "bosses/script_boss_base.h"
 #include "platform/core/type_info.h"
 
@@ -31,4 +36,9 @@ void RegisterBossTypes(engine::TypeRegistry& types) {
   types.Add<EnemyBossHowler>();
   types.Add<EnemyFlyBossHowler>();
   types.Add<LimitFlyEnemyBossHowler>();
+  types.Add<BossVespera>();
+  types.Add<BulletBossVespera>();
+  types.Add<RobotBossVespera>();
+  types.Add<EnemyBossVespera>();
+  types.Add<LimitFlyBossVespera>();
 }
