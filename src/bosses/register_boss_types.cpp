@@ -1,11 +1,13 @@
 #include "bosses/register_boss_types.h"
 
+#include "bosses/boss_demon_fire.h"
 #include "bosses/boss_howler.h"
 #include "bosses/boss_howler_attack_near.h"
 #include "bosses/boss_ninja.h"
 #include "bosses/boss_ninja_attack_near.h"
 #include "bosses/boss_ninja_attack_voice.h"
 #include "bosses/boss_vespera.h"
+#include "bosses/bullet_boss_demon_fire.h"
 #include "bosses/bullet_boss_ninja.h"
 #include "bosses/bullet_boss_vespera.h"
 #include "bosses/check_point_map_boss.h"
@@ -15,6 +17,7 @@
 #include "bosses/enemy_fly_boss_howler.h"
 #include "bosses/gui_map_boss.h"
 #include "bosses/init_items_map_boss.h"
+#include "bosses/limit_fly_boss_demon_fire.h"
 #include "bosses/limit_fly_boss_vespera.h"
 #include "bosses/limit_fly_enemy_boss_howler.h"
 #include "bosses/robot_boss_vespera.h"
@@ -41,4 +44,7 @@ void RegisterBossTypes(engine::TypeRegistry& types) {
   types.Add<RobotBossVespera>();
   types.Add<EnemyBossVespera>();
   types.Add<LimitFlyBossVespera>();
+  types.Add<BossDemonFire>();
+  types.Add<BulletBossDemonFire>();
+  types.Add<LimitFlyBossDemonFire>();
 }
