@@ -8,6 +8,7 @@ svg_preview.c (see its header) and feed it the SVGs.
 import glob
 import os
 
+import boss_demon_fire
 import boss_howler
 import boss_vespera
 import bosses
@@ -70,6 +71,7 @@ def main():
     bosses.main()
     boss_howler.main()
     boss_vespera.main()
+    boss_demon_fire.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
