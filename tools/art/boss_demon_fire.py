@@ -87,7 +87,7 @@ def demon(pose="idle", t=0.0, alpha=1.0, tilt=0.0, angry=False, flash=False):
         wing(svg, (cx + 34, cy - 30), 1, flap)
         # tail of fire below, in place of legs
         for k in range(3):
-            svg.path(flame_path(cx + (k - 1) * 22, cy + 96, 34, -50 - 12 * math.sin(t * 6.3 + k), 0),
+            svg.path(flame_path(cx + (k - 1) * 22, cy + 58, 34, -60 - 12 * math.sin(t * 6.3 + k), 0),
                      LAVA, opacity=0.8)
         svg.path(f"M{cx - 44},{cy + 30} Q{cx},{cy + 120} {cx + 44},{cy + 30} Z", SKIN_DARK, INK, 4)
         # body: a barrel of cracked rock with lava in the cracks
@@ -166,7 +166,8 @@ def demon_frames():
     ]
     for pose, count, purpose in plan:
         for i in range(count):
-            save(demon(pose, i / count), f"boss_demon_fire_{pose}_{i}.svg", f"{purpose}, frame {i}")
+            name = {"bullet": "spit", "multi": "ring"}.get(pose, pose)
+            save(demon(pose, i / count), f"boss_demon_fire_{name}_{i}.svg", f"{purpose}, frame {i}")
     for i in range(2):
         save(demon("idle", i / 2, angry=True), f"boss_demon_fire_angry_{i}.svg",
              f"the fire demon at half health, flames high and eyes white, frame {i}")
