@@ -168,9 +168,6 @@ def demon_frames():
         for i in range(count):
             name = {"bullet": "spit", "multi": "ring"}.get(pose, pose)
             save(demon(pose, i / count), f"boss_demon_fire_{name}_{i}.svg", f"{purpose}, frame {i}")
-    for i in range(2):
-        save(demon("idle", i / 2, angry=True), f"boss_demon_fire_angry_{i}.svg",
-             f"the fire demon at half health, flames high and eyes white, frame {i}")
     save(demon("hurt", 0.0, flash=True), "boss_demon_fire_hurt.svg", "the fire demon flinching from a hit")
     for i, (alpha, tilt) in enumerate(((1.0, 15), (0.85, 50), (0.7, 90))):
         save(demon("die", 0.0, alpha=alpha, tilt=tilt), f"boss_demon_fire_die_{i}.svg",
