@@ -66,7 +66,7 @@ def wing(svg, root, side, flap):
         svg.line(root[0], root[1], px, py, "#8a2a2a", 3, opacity=0.8)
 
 
-def demon(pose="idle", t=0.0, alpha=1.0, tilt=0.0, angry=False, flash=False):
+def demon(pose="idle", t=0.0, alpha=1.0, tilt=0.0, flash=False):
     """One frame. pose: idle, fly, bullet, multi, appear, hurt, die."""
     svg = Svg(W, H)
     cx, cy = 160, 170
@@ -123,9 +123,9 @@ def demon(pose="idle", t=0.0, alpha=1.0, tilt=0.0, angry=False, flash=False):
                     f"{fmt(hx + side * 62)},{fmt(hy - 92)} Q{fmt(hx + side * 50)},{fmt(hy - 52)} "
                     f"{fmt(hx + side * 14)},{fmt(hy - 34)} Z")
             svg.path(horn, HORN, INK, 4)
-        crown_of_flames(svg, hx, hy - 30, t, 0.8 if not angry else 1.1)
-        # eyes: slits of white heat, wide when angry, shut when hurt or dying
-        eye = CORE if not angry else "white"
+        crown_of_flames(svg, hx, hy - 30, t, 0.8)
+        # eyes: slits of white heat, shut when hurt or dying
+        eye = CORE
         if pose in ("hurt", "die"):
             for ex in (hx - 18, hx + 18):
                 svg.line(ex - 10, hy - 12, ex + 10, hy - 2, INK, 5)
@@ -133,7 +133,7 @@ def demon(pose="idle", t=0.0, alpha=1.0, tilt=0.0, angry=False, flash=False):
         else:
             for side in (-1, 1):
                 ex = hx + side * 18
-                svg.path(f"M{ex - 14},{hy - 4} Q{ex},{hy - 20 - (6 if angry else 0)} {ex + 14},{hy - 10} "
+                svg.path(f"M{ex - 14},{hy - 4} Q{ex},{hy - 20} {ex + 14},{hy - 10} "
                          f"Q{ex},{hy} {ex - 14},{hy - 4} Z", eye, INK, 3)
                 svg.circle(ex + side * 2, hy - 8, 3.5, LAVA_DARK)
         # mouth: open with a fireball's glow as it spits
