@@ -1,7 +1,8 @@
 // The howler's arena in the real game, headless: the hero walks in, the gate closes and the
-// howler comes on; its run strikes the hero and its howls call pups and bats that wear the hero
-// down; the next hero comes in at the arena's entrance, stomps a pup, shoots the howler down,
-// and the level is finished with the boss's gold in the save.
+// howler comes on; its run strikes the hero and its howls call pups and bats; green, called in
+// over a pup, stomps it; the pups and the claw wear a hero down; green, called in again after
+// the revival whoever the roster brought back, shoots the howler down, and the level is
+// finished with the boss's gold in the save.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ int Count(const GameRun& run, const std::string& object, const std::string& even
 }
 
 TEST(HowlerArenaRun, TheHeroesEnterTakeTheRunAndTheHowlsStompAPupAndShootTheHowlerDown) {
-  GameRun run = Play("howler_arena", "--scene-file " + Quote(Data("howler_arena.json")) + " --seconds 49 --input " +
+  GameRun run = Play("howler_arena", "--scene-file " + Quote(Data("howler_arena.json")) + " --seconds 56 --input " +
                                          Quote(Data("howler_arena.txt")) +
                                          " --store-set gold=100 --store-set bullet=40 --dump-at 4,5.2,8");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -54,8 +55,8 @@ TEST(HowlerArenaRun, TheHeroesEnterTakeTheRunAndTheHowlsStompAPupAndShootTheHowl
   EXPECT_GE(Count(run, boss, "_eventAttackEnemy"), 2);
   EXPECT_TRUE(Object(run.dump, "/EnemyFlyBossHowler")["active"].get<bool>());
 
-  // Blue fell; green came in at the arena's entrance and landed on a pup before it fired a
-  // shot: a stomp. Then its bullets brought the howler down.
+  // Green came in over a pup and landed on it before anyone fired a shot: a stomp. Then the
+  // bullets brought the howler down.
   double greenIn = 0, firstShot = 0, stomp = 0;
   for (const Json& e : run.Kind("event")) {
     const double t = e["time"].get<double>();

@@ -202,7 +202,21 @@ def bomb(kind, i):
     save(svg, f"boss_vespera_bomb_{kind}_{i}.svg", f"Vespera's honey bomb {what}, frame {i} (0.8 units)")
 
 
+def health_bar():
+    """Vespera's health-bar frame: the shared bar's size and fill, the queen's face at its end."""
+    back = Svg(560, 56)
+    back.rect(3, 3, 554, 50, "#26395a", rx=14, stroke=INK, sw=5)
+    back.rect(54, 14, 492, 28, "#4a4e69", rx=8)
+    back.circle(28, 30, 21, GOLD, INK, 4)
+    back.path("M14,12 l4,-9 l5,8 l5,-9 l5,9 l5,-8 l4,9 z", GOLD_DARK, INK, 2)
+    back.circle(20, 28, 5, EYE, INK, 1.5)
+    back.circle(36, 28, 5, EYE, INK, 1.5)
+    back.path("M22,40 Q28,45 34,40", None, VIOLET_DARK, 2.5, cap="round")
+    save(back, "boss_vespera_health_back.svg", "Vespera's health bar frame with the queen's face (UI; the shared fill)")
+
+
 def main():
+    health_bar()
     vespera_frames()
     for f in range(2):
         drone(f, False)

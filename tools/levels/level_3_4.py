@@ -67,7 +67,9 @@ arena = [
 ]
 for o in arena:
     lv.add("Arena", o)
-lv.add("BossHealth", {"name": "Bar", "prefab": "prefabs/boss_health_bar.json"})
+lv.add("BossHealth", {"name": "Bar", "prefab": "prefabs/boss_health_bar.json",
+                      "children": [{"name": "Bar", "components": [
+                          {"type": "Image", "sprite": "sprites/boss_vespera_health_back.svg"}]}]})
 
 out = lv.write()
 # A boss level ends with the boss: no finish line, and the health bar is a root screen.
