@@ -197,7 +197,24 @@ def fireball(frame):
     save(svg, f"boss_demon_fire_bullet_{frame}.svg", f"the fire demon's fireball, flicker frame {frame} (0.64 units)")
 
 
+def health_bar():
+    """The fire demon's health-bar frame: the shared bar's size and fill, its face at its end."""
+    back = Svg(560, 56)
+    back.rect(3, 3, 554, 50, "#26395a", rx=14, stroke=INK, sw=5)
+    back.rect(54, 14, 492, 28, "#4a4e69", rx=8)
+    for side in (-1, 1):
+        back.path(f"M{28 + side * 12},18 Q{28 + side * 26},12 {28 + side * 22},2 Q{28 + side * 16},12 "
+                  f"{28 + side * 5},14 Z", HORN, INK, 2)
+    back.circle(28, 31, 20, SKIN, INK, 4)
+    back.path(flame_path(28, 14, 16, 12), LAVA, opacity=0.9)
+    for ex in (20, 36):
+        back.path(f"M{ex - 6},28 Q{ex},22 {ex + 6},26 Q{ex},30 {ex - 6},28 Z", CORE, INK, 1.5)
+    back.path("M20,39 Q28,45 36,39", None, INK, 2.5, cap="round")
+    save(back, "boss_demon_fire_health_back.svg", "the fire demon's health bar frame with its face (UI; the shared fill)")
+
+
 def main():
+    health_bar()
     demon_frames()
     for f in range(3):
         fireball(f)
