@@ -197,6 +197,18 @@ TEST_F(DemonFireDeathTest, TheKillingHitFinishesTheLevelPaysTheGoldOnceAndTheBos
   }
 }
 
+TEST_F(DemonFireTest, AHeroThatRunsIntoItsBodyIsBurntOnce) {
+  Fighting(R"("_damageCollision": 15, "_timeWaitNextStatus": [9, 9])");
+  auto* body = HeroObject().GetComponent<engine::Rigidbody2D>();
+  body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+  PutHero(kHome + engine::Vec2{2, 0});
+  body->SetVelocity({-4, 0});
+  const float hp = HeroHp();
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(hp - HeroHp(), 15) << "one touch, one burn";
+  EXPECT_EQ(boss->transform().position(), kHome) << "a flyer is not pushed";
+}
+
 // ---- anger and the ring -------------------------------------------------------------------
 
 TEST_F(DemonFireTest, TheRingHasFiveFireballsUntilHalfHealthThenTen) {
