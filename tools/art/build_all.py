@@ -9,6 +9,7 @@ import glob
 import os
 
 import boss_howler
+import boss_inventor
 import boss_vespera
 import bosses
 import effects
@@ -70,6 +71,7 @@ def main():
     bosses.main()
     boss_howler.main()
     boss_vespera.main()
+    boss_inventor.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
