@@ -41,17 +41,19 @@ void BulletBossCogwell::Hide() {
 }
 
 void BulletBossCogwell::OnTriggerEnter2D(engine::Collider2D& other) {
-  // Two touches in one step: the bullet is already spent on the first.
-  if (gameObject().destroyed()) return;
+  CogwellShotContact(*this, other, _eventCollision, _damageBullet);
+}
+
+void CogwellShotContact(engine::Component& shot, engine::Collider2D& other, const engine::Event<>& eventCollision,
+                        float damage) {
+  // Two touches in one step: the shot is already spent on the first.
+  engine::GameObject& self = shot.gameObject();
+  if (self.destroyed()) return;
   engine::GameObject& hit = other.gameObject();
-  if (hit.layer() == LayerManager::layerGround) {
-    Hide();
-    _eventCollision.Invoke();
-    return;
-  }
-  if (!PlayerManager::CheckObjectPlayer(&hit)) return;
-  ITakeDamage* hero = hit.GetComponent<ITakeDamage>();
-  Hide();
-  _eventCollision.Invoke();
-  if (hero) hero->TakeDamage(Enum::SourceDamage::Boss, &gameObject(), engine::Vec2{0, 0}, _damageBullet, false);
+  const bool ground = hit.layer() == LayerManager::layerGround;
+  if (!ground && !PlayerManager::CheckObjectPlayer(&hit)) return;
+  ITakeDamage* hero = ground ? nullptr : hit.GetComponent<ITakeDamage>();
+  shot.world().Destroy(self);
+  eventCollision.Invoke();
+  if (hero) hero->TakeDamage(Enum::SourceDamage::Boss, &self, engine::Vec2{0, 0}, damage, false);
 }

@@ -6,6 +6,11 @@
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 
+// A shot of the inventor (bullet or rocket) touching `other`: ground spends it, a hero spends it
+// and is then hurt as by the boss, without knock-back; anything else lets it fly on.
+void CogwellShotContact(engine::Component& shot, engine::Collider2D& other, const engine::Event<>& eventCollision,
+                        float damage);
+
 class BulletBossCogwell final : public engine::Component {
   HT_COMPONENT(BulletBossCogwell, engine::Component)
 

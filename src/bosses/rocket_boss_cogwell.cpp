@@ -2,14 +2,11 @@
 
 #include <cmath>
 
-#include "core/game_interfaces.h"
+#include "bosses/bullet_boss_cogwell.h"
 #include "core/game_playing.h"
-#include "core/layer_manager.h"
-#include "heroes/player_manager.h"
 #include "platform/core/codec.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
-#include "platform/physics/collider_2d.h"
 
 HT_DEFINE_COMPONENT(RocketBossCogwell)
 
@@ -57,16 +54,5 @@ void RocketBossCogwell::Hide() {
 }
 
 void RocketBossCogwell::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (gameObject().destroyed()) return;
-  engine::GameObject& hit = other.gameObject();
-  if (hit.layer() == LayerManager::layerGround) {
-    Hide();
-    _eventCollision.Invoke();
-    return;
-  }
-  if (!PlayerManager::CheckObjectPlayer(&hit)) return;
-  ITakeDamage* hero = hit.GetComponent<ITakeDamage>();
-  Hide();
-  _eventCollision.Invoke();
-  if (hero) hero->TakeDamage(Enum::SourceDamage::Boss, &gameObject(), engine::Vec2{0, 0}, _damageBullet, false);
+  CogwellShotContact(*this, other, _eventCollision, _damageBullet);
 }
