@@ -88,9 +88,8 @@ def arm_gun(svg, shoulder, aim, flash):
         svg.circle(tip[0] + 4, tip[1], 8, "white", opacity=0.9)
 
 
-def arm_hand(svg, shoulder, reach, clench):
-    """The back arm: the big mechanical hand, reaching forward by `reach` (0 .. 1)."""
-    hand = (shoulder[0] + 30 + 80 * reach, shoulder[1] + 30 - 24 * reach)
+def arm_hand(svg, shoulder, hand, reach, clench):
+    """The big mechanical hand on its arm from the shoulder, thrown out by `reach` (0 .. 1)."""
     svg.line(shoulder[0], shoulder[1], hand[0], hand[1], INK, 22)
     svg.line(shoulder[0], shoulder[1], hand[0], hand[1], "metal_dark", 14)
     if reach > 0.3:
@@ -125,7 +124,9 @@ def inventor(pose="idle", t=0.0, alpha=1.0, tilt=0.0, flash=0.0, reach=0.0, rais
         l2 = max(0.0, -10 * math.cos(phase)) if pose == "walk" else 0
         leg(svg, (108, 190 + bob), -s1 - 6, l2)
         rocket_pack(svg, 100, 92 + bob, raised, pose == "rocket" and raised < 1, flash if pose == "rocket" else 0)
-        arm_hand(svg, (92, 128 + bob), reach, pose == "hand" and reach > 0.5)
+        if pose != "hand":
+            # at rest the hand hangs at his back
+            arm_hand(svg, (92, 128 + bob), (68, 178 + bob), 0, False)
         leg(svg, (150, 190 + bob), s1 + 6, l1)
         # the boiler body
         body = svg.lin([(0, BRASS_LIGHT), (0.45, BRASS), (1, BRASS_DARK)], 0, 0, 1, 0)
@@ -159,8 +160,13 @@ def inventor(pose="idle", t=0.0, alpha=1.0, tilt=0.0, flash=0.0, reach=0.0, rais
         puff = 1 + 0.4 * math.sin(phase)
         svg.circle(170, 30 + bob - 6 * t, 9 * puff, STEAM, opacity=0.8)
         svg.circle(178, 16 + bob - 8 * t, 7 * puff, STEAM, opacity=0.6)
-        aim = {"spray": 20 + 25 * t, "hurt": -10, "die": -30}.get(pose, 5)
+        aim = {"spray": 20 + 25 * t, "hurt": -10, "die": -30, "hand": -60}.get(pose, 5)
         arm_gun(svg, (168, 132 + bob), aim, flash if pose == "spray" else 0)
+        if pose == "hand":
+            # the strike: the hand is thrown out in front, low, where its hit box is
+            shoulder = (118, 156)
+            hand = (shoulder[0] + 20 + 88 * reach, shoulder[1] + 8 - 6 * reach)
+            arm_hand(svg, shoulder, hand, reach, reach > 0.5)
     return svg
 
 
@@ -179,14 +185,15 @@ def inventor_frames():
         save(inventor("spray", t, flash=flash), f"boss_inventor_spray_{i}.svg",
              f"the inventor spraying rivets forward and down, frame {i} (1 and 2 fire)")
     for i, (raised, flash) in enumerate(((0.3, 0), (0.8, 0), (1.0, 1.0), (0.6, 0.5))):
-        save(inventor("rocket", 0, raised=raised, flash=flash), f"boss_inventor_rocket_{i}.svg",
+        save(inventor("rocket", 0, raised=raised, flash=flash), f"boss_inventor_launch_{i}.svg",
              f"the inventor raising his back launcher and firing a rocket, frame {i} (2 fires)")
     for i, reach in enumerate((0.0, 0.55, 1.0, 0.4)):
         save(inventor("hand", 0, reach=reach), f"boss_inventor_hand_{i}.svg",
              f"the inventor's mechanical hand strike, frame {i} (2 at full reach)")
     save(inventor("hurt", 0, tilt=-6, glow="white"), "boss_inventor_hurt.svg", "the inventor rocked by a hit")
-    for i, (tilt, a) in enumerate(((8, 1.0), (20, 1.0), (45, 0.9), (80, 0.85))):
-        svg = inventor("die", 0, tilt=-tilt, alpha=a)
+    for i, (tilt, sink, a) in enumerate(((6, 0, 1.0), (14, 15, 1.0), (22, 40, 0.9), (28, 70, 0.85))):
+        # it slumps sideways and sinks, broken, into a heap on the ground
+        svg = inventor("die", 0, tilt=tilt, alpha=a, rise=sink)
         sparks(svg, 130, 140, 70 + 15 * i, 5, 20 * i)
         svg.circle(150, 110, 20 + 12 * i, STEAM, opacity=0.5)
         save(svg, f"boss_inventor_die_{i}.svg", f"the inventor's machine breaking down and toppling, frame {i}")
