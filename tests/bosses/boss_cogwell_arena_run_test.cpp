@@ -1,6 +1,6 @@
 // The inventor's arena in the real game, headless: the red hero walks in, the gate closes and
-// the machine comes on, the hero shoots it down as it walks up, and the level is finished once
-// with the boss's gold in the save.
+// the machine comes on, the hero walks up and shoots it down through a rocket that finds it, and
+// the level is finished once with the boss's gold in the save.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DAT
 
 TEST(CogwellArenaRun, TheHeroEntersWatchesTheEntranceAndShootsTheInventorDown) {
   GameRun run = Play("inventor_arena", "--scene-file " + Quote(Data("inventor_arena.json")) +
-                                           " --seconds 17 --input " + Quote(Data("inventor_arena.txt")) +
+                                           " --seconds 19 --input " + Quote(Data("inventor_arena.txt")) +
                                            " --store-set gold=100 --store-set bullet=40 --dump-at 4,5.2,8");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.Statuses(), (std::vector<std::string>{"MenuGame->MenuLevel", "MenuLevel->Playing",
@@ -42,16 +42,20 @@ TEST(CogwellArenaRun, TheHeroEntersWatchesTheEntranceAndShootsTheInventorDown) {
   EXPECT_GE(cameraX, 12.0);
   EXPECT_LE(cameraX, 24.0) << "inside the arena";
 
-  // It fought back, and was shot down with bullets.
-  int rockets = 0, hits = 0;
+  // It fought back, its rocket finding the hero, and was shot down with bullets.
+  int rockets = 0, hits = 0, blasts = 0, hurt = 0;
   std::vector<double> deaths;
   for (const Json& e : run.Kind("event")) {
+    if (e["component"] == "RocketBossCogwell" && e["event"] == "_eventCollision") ++blasts;
+    if (e["object"] == "/PlayerManager/HeroRed" && e["event"] == "_eventTakeDamage") ++hurt;
     if (e["object"] != boss) continue;
     if (e["event"] == "_eventAttackRocket") ++rockets;
     if (e["event"] == "_eventTakeDamage") ++hits;
     if (e["event"] == "_eventDie") deaths.push_back(e["time"].get<double>());
   }
   EXPECT_GE(rockets, 1);
+  EXPECT_GE(blasts, 1);
+  EXPECT_GE(hurt, 1);
   EXPECT_GE(hits, 5);
 
   // It died once, finishing the level in the same frame, and paid its gold once.

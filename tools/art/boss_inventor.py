@@ -233,7 +233,22 @@ def rivet(frame):
     save(svg, f"boss_inventor_bullet_{frame}.svg", f"the hot rivet the inventor sprays, spin frame {frame} (0.26 units)")
 
 
+def health_back():
+    """The boss health bar's frame with the inventor's face: goggles in a brass porthole."""
+    svg = Svg(560, 56)
+    svg.rect(3, 3, 554, 50, "#26395a", rx=14, stroke=INK, sw=5)
+    svg.rect(54, 14, 492, 28, "#4a4e69", rx=8)
+    svg.circle(28, 28, 22, BRASS, INK, 4)
+    svg.circle(28, 30, 14, "#ffd6b0", INK, 2)
+    svg.path("M14,24 Q18,8 28,16 Q36,6 42,24 Z", "white", INK, 2)
+    for ex in (22, 34):
+        svg.circle(ex, 28, 5, LENS, INK, 2)
+    svg.path("M22,37 Q28,41 34,37", None, INK, 2)
+    save(svg, "boss_inventor_health_back.svg", "boss health bar frame with the inventor's face (UI)")
+
+
 def main():
+    health_back()
     inventor_frames()
     for f in range(3):
         rocket(f)
