@@ -290,9 +290,7 @@ void BossCogwell::ChangeDirectionMove(bool _isRight) { BossChangeDirection(_spri
 
 bool BossCogwell::IsFacingRight() const { return BossIsFacingRight(_spriteRenderer.get()); }
 
-float BossCogwell::GetViewDirectionCurrent() const {
-  return BossViewDirection(_spriteRenderer.get(), _viewDirection);
-}
+float BossCogwell::GetViewDirectionCurrent() const { return BossViewDirection(_spriteRenderer.get(), _viewDirection); }
 
 bool BossCogwell::ScanForPlayerCurrent() const {
   return BossSeesHero(transform().position(), _spriteRenderer.get(), _viewDistance, _viewDirection, _viewFov);
@@ -309,8 +307,7 @@ void BossCogwell::EnemyDie() {
 }
 
 void BossCogwell::OnCollisionEnter2D(const engine::Collision2D& collision) {
-  BossHitHeroOnContact(collision.gameObject, gameObject(), Enum::SourceDamage::Boss, kForceCollision,
-                       _damageCollision);
+  BossHitHeroOnContact(collision.gameObject, gameObject(), Enum::SourceDamage::Boss, kForceCollision, _damageCollision);
 }
 
 void BossCogwell::CharacterInsBullet() {
@@ -335,7 +332,8 @@ void BossCogwell::CharacterInsRocket() {
     const engine::GameObject* point = _pointAttackRocket.get();
     const engine::Vec2 at = point ? point->transform().position() : transform().position();
     if (engine::GameObject* copy = world().Instantiate(_objRocket, at, IsFacingRight() ? 0.0f : 180.0f)) {
-      if (auto* rocket = copy->GetComponent<RocketBossCogwell>()) rocket->AddPropertyRocket(_speedRocket, HeroPosition());
+      if (auto* rocket = copy->GetComponent<RocketBossCogwell>())
+        rocket->AddPropertyRocket(_speedRocket, HeroPosition());
     }
   }
   _eventAttackRocket.Invoke();

@@ -39,6 +39,5 @@ bool DamageHandBossCogwell::IsOn() const {
 void DamageHandBossCogwell::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!PlayerManager::CheckObjectPlayer(&other.gameObject())) return;
   _eventCollision.Invoke();
-  BossHitHeroOnContact(&other.gameObject(), gameObject(), Enum::SourceDamage::Boss, kForceCollision,
-                       _damageCollision);
+  BossHitHeroOnContact(&other.gameObject(), gameObject(), Enum::SourceDamage::Boss, kForceCollision, _damageCollision);
 }

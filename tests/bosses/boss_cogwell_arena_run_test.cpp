@@ -16,13 +16,12 @@ using namespace gametest;
 std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
 
 TEST(CogwellArenaRun, TheHeroEntersWatchesTheEntranceAndShootsTheInventorDown) {
-  GameRun run = Play("inventor_arena", "--scene-file " + Quote(Data("inventor_arena.json")) +
-                                           " --seconds 19 --input " + Quote(Data("inventor_arena.txt")) +
+  GameRun run = Play("inventor_arena", "--scene-file " + Quote(Data("inventor_arena.json")) + " --seconds 19 --input " +
+                                           Quote(Data("inventor_arena.txt")) +
                                            " --store-set gold=100 --store-set bullet=40 --dump-at 4,5.2,8");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.Statuses(), (std::vector<std::string>{"MenuGame->MenuLevel", "MenuLevel->Playing",
-                                                      "Playing->Storyline", "Storyline->Playing",
-                                                      "Playing->GameFinish"}));
+  EXPECT_EQ(run.Statuses(), (std::vector<std::string>{"MenuGame->MenuLevel", "MenuLevel->Playing", "Playing->Storyline",
+                                                      "Storyline->Playing", "Playing->GameFinish"}));
   const double entered = run.StatusTime("Storyline");
   ASSERT_GT(entered, 0);
 

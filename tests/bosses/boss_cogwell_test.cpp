@@ -3,6 +3,8 @@
 // next draws), the timing of its attacks, its walk, its homing rockets, its spray of bullets
 // and its hand strike.
 
+#include "bosses/boss_cogwell.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss_cogwell.h"
 #include "bosses/boss_world.h"
 #include "bosses/bullet_boss_cogwell.h"
 #include "bosses/damage_hand_boss_cogwell.h"
@@ -421,8 +422,15 @@ TEST_F(CogwellTest, AWalkEndsByItsLengthAWallTheHeroInSightOrTheHeroWithinReach)
       {"a wall ahead", kBlind, {30, 0}, true, -1, 0.1f, EStatus::Idle, Attack::Rocket, 0},
       {"seen: hand", kSees, {2.5f, 0}, false, 50, 0.02f, EStatus::Attack, Attack::Hand, 2},
       {"seen: bullets", kSees, {2.5f, 0}, false, 51, 0.02f, EStatus::Attack, Attack::Bullet, 0},
-      {"within reach and seen: the kind changes, the clip stays", kReach, {1.2f, 0}, false, 99, 0.02f,
-       EStatus::Attack, Attack::Hand, 0},
+      {"within reach and seen: the kind changes, the clip stays",
+       kReach,
+       {1.2f, 0},
+       false,
+       99,
+       0.02f,
+       EStatus::Attack,
+       Attack::Hand,
+       0},
       {"within reach, behind it: hand", kBehind, {-1.1f, 0}, false, -1, 0.02f, EStatus::Attack, Attack::Hand, 2},
   };
   for (const Case& c : cases) {
@@ -575,14 +583,10 @@ TEST_F(CogwellTest, RocketsAndBulletsStopAtGroundPassBoxesAndHurtTheHeroAsTheBos
     float damage;
   };
   const Case cases[] = {
-      {"rocket, ground", true, {0, -1}, true, 0},
-      {"rocket, box", true, {0, 1}, false, 0},
-      {"rocket, hero", true, {1, 0}, true, kRocketDamage},
-      {"rocket, pickup", true, {-1, 0}, false, 0},
-      {"bullet, ground", false, {0, -1}, true, 0},
-      {"bullet, box", false, {0, 1}, false, 0},
-      {"bullet, hero", false, {1, 0}, true, kBulletDamage},
-      {"bullet, pickup", false, {-1, 0}, false, 0},
+      {"rocket, ground", true, {0, -1}, true, 0},           {"rocket, box", true, {0, 1}, false, 0},
+      {"rocket, hero", true, {1, 0}, true, kRocketDamage},  {"rocket, pickup", true, {-1, 0}, false, 0},
+      {"bullet, ground", false, {0, -1}, true, 0},          {"bullet, box", false, {0, 1}, false, 0},
+      {"bullet, hero", false, {1, 0}, true, kBulletDamage}, {"bullet, pickup", false, {-1, 0}, false, 0},
   };
   Fighting(R"("_viewDistance": 0.1, "_timeWaitNextStatus": [9, 9])");
   const engine::Vec2 from{0, 10};
