@@ -1,5 +1,6 @@
 #include "bosses/register_boss_types.h"
 
+#include "bosses/boss_cogwell.h"
 #include "bosses/boss_demon_fire.h"
 #include "bosses/boss_howler.h"
 #include "bosses/boss_howler_attack_near.h"
@@ -7,10 +8,12 @@
 #include "bosses/boss_ninja_attack_near.h"
 #include "bosses/boss_ninja_attack_voice.h"
 #include "bosses/boss_vespera.h"
+#include "bosses/bullet_boss_cogwell.h"
 #include "bosses/bullet_boss_demon_fire.h"
 #include "bosses/bullet_boss_ninja.h"
 #include "bosses/bullet_boss_vespera.h"
 #include "bosses/check_point_map_boss.h"
+#include "bosses/damage_hand_boss_cogwell.h"
 #include "bosses/enemy_boss_howler.h"
 #include "bosses/enemy_boss_ninja.h"
 #include "bosses/enemy_boss_vespera.h"
@@ -21,6 +24,7 @@
 #include "bosses/limit_fly_boss_vespera.h"
 #include "bosses/limit_fly_enemy_boss_howler.h"
 #include "bosses/robot_boss_vespera.h"
+#include "bosses/rocket_boss_cogwell.h"
 #include "bosses/script_boss_base.h"
 #include "platform/core/type_info.h"
 
@@ -47,4 +51,8 @@ void RegisterBossTypes(engine::TypeRegistry& types) {
   types.Add<BossDemonFire>();
   types.Add<BulletBossDemonFire>();
   types.Add<LimitFlyBossDemonFire>();
+  types.Add<BossCogwell>();
+  types.Add<BulletBossCogwell>();
+  types.Add<RocketBossCogwell>();
+  types.Add<DamageHandBossCogwell>();
 }

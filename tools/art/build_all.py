@@ -10,6 +10,7 @@ import os
 
 import boss_demon_fire
 import boss_howler
+import boss_inventor
 import boss_vespera
 import bosses
 import effects
@@ -72,6 +73,7 @@ def main():
     boss_howler.main()
     boss_vespera.main()
     boss_demon_fire.main()
+    boss_inventor.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
