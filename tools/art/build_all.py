@@ -10,6 +10,7 @@ import os
 
 import boss_howler
 import boss_vespera
+import boss_burrower
 import bosses
 import effects
 import enemies
@@ -70,6 +71,7 @@ def main():
     bosses.main()
     boss_howler.main()
     boss_vespera.main()
+    boss_burrower.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
