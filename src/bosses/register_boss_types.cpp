@@ -7,6 +7,7 @@
 #include "bosses/boss_ninja.h"
 #include "bosses/boss_ninja_attack_near.h"
 #include "bosses/boss_ninja_attack_voice.h"
+#include "bosses/boss_shellgrub.h"
 #include "bosses/boss_vespera.h"
 #include "bosses/bullet_boss_cogwell.h"
 #include "bosses/bullet_boss_demon_fire.h"
@@ -14,12 +15,14 @@
 #include "bosses/bullet_boss_vespera.h"
 #include "bosses/check_point_map_boss.h"
 #include "bosses/damage_hand_boss_cogwell.h"
+#include "bosses/damge_up_move_under_ground_boss_shellgrub.h"
 #include "bosses/enemy_boss_howler.h"
 #include "bosses/enemy_boss_ninja.h"
 #include "bosses/enemy_boss_vespera.h"
 #include "bosses/enemy_fly_boss_howler.h"
 #include "bosses/gui_map_boss.h"
 #include "bosses/init_items_map_boss.h"
+#include "bosses/limit_down_ground_boss_shellgrub.h"
 #include "bosses/limit_fly_boss_demon_fire.h"
 #include "bosses/limit_fly_boss_vespera.h"
 #include "bosses/limit_fly_enemy_boss_howler.h"
@@ -55,4 +58,7 @@ void RegisterBossTypes(engine::TypeRegistry& types) {
   types.Add<BulletBossCogwell>();
   types.Add<RocketBossCogwell>();
   types.Add<DamageHandBossCogwell>();
+  types.Add<BossShellgrub>();
+  types.Add<DamgeUpMoveUnderGroundBossShellgrub>();
+  types.Add<LimitDownGroundBossShellgrub>();
 }

@@ -12,6 +12,7 @@ import boss_demon_fire
 import boss_howler
 import boss_inventor
 import boss_vespera
+import boss_burrower
 import bosses
 import effects
 import enemies
@@ -74,6 +75,7 @@ def main():
     boss_vespera.main()
     boss_demon_fire.main()
     boss_inventor.main()
+    boss_burrower.main()
     rows = [f"| {n} | {w}x{h} | {p} |" for n, w, h, p in sorted(svgkit.MANIFEST)]
     with open(os.path.join(out, "README.md"), "w", encoding="utf-8") as f:
         f.write(HEADER + "\n".join(rows) + "\n")
