@@ -33,8 +33,15 @@ lv.flat(1, 14)           # 163-176 the high ledge (blue's double jump, star 2)
 lv.pit(10)               # 177-186 the platform over the fire pit (star 3 over its far end)
 lv.flat(1, 12)           # 187-198 checkpoint 4 lights the fuse of the last chain
 lv.flat(1, 16)           # 199-214 the last tunnel, a second bat beyond
-lv.flat(1, 8)            # 215-222 the last singer
-lv.flat(1, 12)           # 223-234 the flag
+lv.flat(1, 8)            # 215-222 a singer
+lv.flat(1, 10)           # 223-232 checkpoint 5
+lv.flat(1, 22)           # 233-254 the second crusher run
+lv.flat(1, 6)            # 255-260
+lv.pit(5)                # 261-265 the wide pit: red's glide, blue's leap
+lv.flat(1, 14)           # 266-279 the third laser robot and the last singer
+lv.flat(1, 10)           # 280-289 a bomb against the last road rock
+lv.flat(1, 24)           # 290-313 the last hall: three sweeping beams
+lv.flat(1, 12)           # 314-325 the flag
 
 
 # ---- helpers ---------------------------------------------------------------------------------
@@ -75,6 +82,15 @@ def bat(name, x, y, span):
                               "components": [{"type": "ObjectMovePath", "_stypeMove": "Loop", "_listPointMoveEditor": [
                                   {"localTarget": [0, 0], "actionMove": "Fly", "speedMove": 1.2, "timeWait": 0.3},
                                   {"localTarget": [span, 0], "actionMove": "Fly", "speedMove": 1.2, "timeWait": 0.3}]}]})
+
+
+# A beam hung from a roof whose underside is 6 over the floor, sweeping from straight down to 70
+# degrees to the right and back; it is long enough to reach the floor only near straight down.
+def sweep(name, x, speed):
+    return lv.add("Traps Reach", {"name": name, "prefab": "prefabs/trap_laze_rotation.json",
+                                  "position": levelkit.pos(x, ground(x) + 5.9), "rotation": 180,
+                                  "components": [{"type": "TrapLazeRotation", "_angleLaze": 70,
+                                                  "_speedAngleLaze": speed, "_heightMaxLaze": 6}]})
 
 
 # A zone that wakes what it lists the first time a hero reaches it (enemies, traps, fuses).
@@ -141,10 +157,7 @@ lv.checkpoint(115)
 lv.on(117, "Hp")
 lv.tiles_at(119, 141, 8, "S")
 for i, x in enumerate((123.5, 132.5), 1):
-    lv.add("Traps Reach", {"name": "Sweep %d" % i, "prefab": "prefabs/trap_laze_rotation.json", "position": [x, 6.9],
-                           "rotation": 180, "components": [{"type": "TrapLazeRotation", "_angleLaze": 70,
-                                                             "_speedAngleLaze": 40,
-                                                             "_heightMaxLaze": 6}]})
+    sweep("Sweep %d" % i, x, 40)
 for c in (127, 128, 129, 136, 137, 138):
     lv.on(c, "Gold")
 
@@ -162,22 +175,23 @@ lv.on(173, "Gold"); lv.on(174, "Gold")
 
 # ---- I: the moving platform over the fire pit ---------------------------------------------------
 # The platform shuttles across the middle of the ten-tile pit while an emitter puffs fire up
-# past its far end: ride, and step off when the fire has passed. Star 3 hangs over the far
-# end of the ride, a jump up from the platform.
+# past its far end: ride, and leap off when a fire ball has passed. Star 3 hangs in the fire's
+# column, on that leap.
 wake("Wake Fire 2", 172, ["/Traps Reach/Fire Pit 2", "/Platforms/Ferry"])
 lv.add("Platforms", {"name": "Ferry", "prefab": "prefabs/platform_move.json", "position": [179.5, 0.75],
                      "components": [{"type": "ObjectMovePath", "_stypeMove": "Loop", "_listPointMoveEditor": [
                          {"localTarget": [0, 0], "actionMove": "Fly", "speedMove": 1.5, "timeWait": 0.8},
-                         {"localTarget": [4, 0], "actionMove": "Fly", "speedMove": 1.5, "timeWait": 0.8}]}]})
-lv.add("Traps Reach", {"name": "Fire Pit 2", "prefab": "prefabs/pool_trap_fire_fly.json", "position": [185.5, -0.8]})
+                         {"localTarget": [4, 0], "actionMove": "Fly", "speedMove": 1.5, "timeWait": 1.6}]}]})
+lv.add("Traps Reach", {"name": "Fire Pit 2", "prefab": "prefabs/pool_trap_fire_fly.json", "position": [185.5, -0.8],
+                       "components": [{"type": "PoolTrapFireFly", "_timePuffFire": 2}]})
 lv.item("Gold", 178.5, 2); lv.item("Gold", 181.5, 2)
-lv.item("Star", 184, 3.7)                        # star 3
+lv.item("Star", 185.5, 3.3)                      # star 3, in the fire's column
 
 # ---- J: checkpoint 4 lights the fuse: its chain opens the last tunnel ----------------------------
 lv.checkpoint(189)
 lv.on(190, "Bullet")
 wake("Wake Fuse", 189, ["/Explosives/Fuse"])
-bomb("Fuse", 195.5, prefab=TIMER, _timeWaitExplosion=4)
+bomb("Fuse", 195.5, prefab=TIMER, _timeWaitExplosion=6)
 bomb("Chain B1", 197)
 bomb("Chain B2", 198.5)
 rock("Super Rock 2", 200, SUPER)
@@ -190,6 +204,39 @@ wake("Wake Last", 205, ["/Enemies/Bat 2", "/Enemies/Singer 2"])
 bat("Bat 2", 216, 1.8, -3)
 enemy("Singer 2", "enemy_singer.json", 220.5, 0.54)
 lv.on(212, "Hp")
-lv.on(225, "Gold"); lv.on(226, "Gold")
-lv.flag(229)
+
+# ---- L: checkpoint 5, the second crusher run: three hands closer together -----------------------
+lv.checkpoint(225)
+lv.on(227, "Hp"); lv.on(229, "Bullet")
+lv.tiles_at(235, 251, 6, "S")
+for i, (c, speed) in enumerate(((237, 1.0), (242, 0.8), (247, 1.2)), 4):
+    lv.add("Traps Reach", {"name": "Hand %d" % i, "prefab": "prefabs/trap_giant_hand.json", "position": [c + 0.5, 4.05],
+                           "components": [{"type": "TrapGiantHand", "_lenghtMove": 2.5, "_speedMove": speed}]})
+    lv.add("Traps Reach", {"name": "Gauge %d" % i, "prefab": "prefabs/trap_laze.json", "position": [c + 1.05, 1.1]})
+wake("Wake Hands 2", 225, ["/Traps Reach/Hand %d" % i for i in (4, 5, 6)] +
+     ["/Traps Reach/Gauge %d" % i for i in (4, 5, 6)])
+for c in (239, 240, 244, 245):
+    lv.on(c, "Gold")
+
+# ---- M: the wide pit, the third robot and the last singer, the last rock, the flag ----------------
+lv.on(257, "Gold"); lv.on(258, "Gold")
+for x, y in ((261.5, 3.2), (263.5, 3.4), (265.5, 2.8)):  # on the glide's arc
+    lv.item("Gold", x, y)
+wake("Wake Robot 3", 258, ["/Enemies/Robot 3", "/Enemies/Singer 3"])
+robot("Robot 3", 271.5)
+enemy("Singer 3", "enemy_singer.json", 276.5, 0.54)
+lv.on(268, "Bullet")
+bomb("Bomb 1", 284.5)
+rock("Road Rock 3", 285.5)
+lv.on(287, "Gold"); lv.on(288, "Gold")
+
+# ---- N: the last hall: three sweeping beams, each at its own pace --------------------------------
+lv.tiles_at(292, 313, 8, "S")
+for i, (x, speed) in enumerate(((296.5, 40), (303.5, 50), (310.5, 34)), 3):
+    sweep("Sweep %d" % i, x, speed)
+for c in (299, 300, 306, 307):
+    lv.on(c, "Gold")
+lv.on(316, "Hp")
+lv.on(318, "Gold"); lv.on(319, "Gold")
+lv.flag(321)
 lv.write()
