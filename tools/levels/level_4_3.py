@@ -222,8 +222,8 @@ for c in (239, 240, 244, 245):
 lv.on(257, "Gold"); lv.on(258, "Gold")
 for x, y in ((261.5, 3.2), (263.5, 3.4), (265.5, 2.8)):  # on the glide's arc
     lv.item("Gold", x, y)
-wake("Wake Robot 3", 258, ["/Enemies/Robot 3", "/Enemies/Singer 3"])
-robot("Robot 3", 271.5)
+wake("Wake Robot 3", 264, ["/Enemies/Robot 3", "/Enemies/Singer 3"])
+robot("Robot 3", 273.5)
 enemy("Singer 3", "enemy_singer.json", 276.5, 0.54)
 lv.on(268, "Bullet")
 bomb("Bomb 1", 284.5)
