@@ -127,7 +127,7 @@ HANDS = ((51, 1.6), (56, 1.9), (61, 1.3))
 for i, (c, speed) in enumerate(HANDS, 1):
     lv.add("Traps Reach", {"name": "Hand %d" % i, "prefab": "prefabs/trap_giant_hand.json", "position": [c + 0.5, 3.05],
                            "components": [{"type": "TrapGiantHand", "_lenghtMove": 2.5, "_speedMove": speed}]})
-    lv.add("Traps Reach", {"name": "Gauge %d" % i, "prefab": "prefabs/trap_laze.json", "position": [c + 1.05, 0.1]})
+    lv.add("Traps Reach", {"name": "Gauge %d" % i, "prefab": "prefabs/trap_laze.json", "position": [c + 0.85, 0.1]})
 wake("Wake Hands", 40, ["/Traps Reach/Hand %d" % i for i in (1, 2, 3)] +
      ["/Traps Reach/Gauge %d" % i for i in (1, 2, 3)])
 for c in (53, 54, 58, 59):                       # the resting places between the hands
@@ -212,7 +212,7 @@ lv.tiles_at(235, 251, 6, "S")
 for i, (c, speed) in enumerate(((237, 1.0), (242, 0.8), (247, 1.2)), 4):
     lv.add("Traps Reach", {"name": "Hand %d" % i, "prefab": "prefabs/trap_giant_hand.json", "position": [c + 0.5, 4.05],
                            "components": [{"type": "TrapGiantHand", "_lenghtMove": 2.5, "_speedMove": speed}]})
-    lv.add("Traps Reach", {"name": "Gauge %d" % i, "prefab": "prefabs/trap_laze.json", "position": [c + 1.05, 1.1]})
+    lv.add("Traps Reach", {"name": "Gauge %d" % i, "prefab": "prefabs/trap_laze.json", "position": [c + 0.85, 1.1]})
 wake("Wake Hands 2", 225, ["/Traps Reach/Hand %d" % i for i in (4, 5, 6)] +
      ["/Traps Reach/Gauge %d" % i for i in (4, 5, 6)])
 for c in (239, 240, 244, 245):
