@@ -3,8 +3,9 @@
 # bombs and robots come together. A laser robot on the start flat, a road rock in a low
 # tunnel, a pit with a fire emitter in it, a run of three crushers under a low roof, a row of
 # bombs whose chain opens a super rock, a hall of sweeping beams hung from its roof, the robots
-# and a singer, a moving platform over a fire pit, and a fuse that checkpoint 4 lights, whose
-# chain opens the last tunnel while the hero stands back.
+# and a singer, a moving platform over a fire pit, a fuse that checkpoint 4 lights whose chain
+# opens the last tunnel while the hero stands back, a second and slower crusher run, the wide
+# pit, and a last hall of three sweeping beams before the flag.
 # Run from the repository root; the JSON it writes is what ships.
 import levelkit
 
