@@ -67,6 +67,13 @@ def saw(x, y, points):
     return "/Saws/Saw %d" % n
 
 
+def ride(name, x, y, points):
+    # a platform that moves only while a walker stands on it
+    return lv.add("Platforms", {"name": name, "prefab": P + "platform_move_collision.json", "position": pos(x, y),
+                                "components": [{"type": "ObjectMovePath", "_stypeMove": "Loop",
+                                                "_listPointMoveEditor": points}]})
+
+
 def breakable(x, y):
     # only green breaks one, by walking into it
     n = len(lv.groups.get("Boxes", [])) + 1
@@ -95,13 +102,15 @@ YARD = lv.width
 lv.flat(0, 12)           # 59-70 the box, the ledge of star 2
 SAW = lv.width
 lv.flat(0, 10)           # 71-80 the saw's beat
+RIDE = lv.width
+lv.pit(10)               # 81-90 the ride's pit: it moves only under a walker
 CP2 = lv.width + 2
-lv.flat(0, 8)            # 81-88 checkpoint 2, health and bullets for the fight
-GATE = lv.width          # 89 the arch the gate drops out of
+lv.flat(0, 8)            # 91-98 checkpoint 2, health and bullets for the fight
+GATE = lv.width          # 99 the arch the gate drops out of
 lv.flat(0, 1)
-ARENA0 = lv.width        # 90: the arena's floor runs to the right wall
-lv.flat(0, 26)           # 90-115
-ARENA1 = lv.width        # 116: the right wall starts here
+ARENA0 = lv.width        # 100: the arena's floor runs to the right wall
+lv.flat(0, 26)           # 100-125
+ARENA1 = lv.width        # 126: the right wall starts here
 
 # the tunnel: a low roof two clear above the floor, a wall on it up to the ceiling: no way over
 lv.tiles_at(TUNNEL + 1, TUNNEL + 9, 3, "S")
@@ -143,6 +152,10 @@ lv.on(YARD + 12 - 1, "Bullet")
 s1 = saw(SAW + 8.5, 0.5, [point(0, 0, 2.0, 0.5), point(-6, 0, 2.0, 0.5)])
 activation("Saw Zone", SAW - 3, [s1])
 lv.item("Gold", SAW + 4, 2.2)
+# the ride over the last pit: it waits at the near bank and carries a walker over
+ride("Ride", RIDE + 1, -0.25, [point(0, 0, 2.0, 0.3), point(8, 0, 2.0, 1.5)])
+for c in (RIDE + 3, RIDE + 5, RIDE + 7):
+    lv.item("Gold", c, 0.8)
 lv.on(CP2 + 1, "Hp")
 lv.on(CP2 + 3, "Bullet"); lv.on(CP2 + 4, "Bullet")
 lv.item("Star", CP2 + 4.6, 2.3)             # star 3, one jump above the last flat, before the arch
