@@ -1,37 +1,16 @@
 #!/usr/bin/env python3
 # Writes assets/scenes/level_2_4.json: city 2's boss level. A short run over city 2's objects (a
-# lift over a pit, a fire trench, crates that only green breaks, a box green pushes under a
-# ledge, a saw on its beat) with two checkpoints and three stars leads under a stone arch into
+# lift over a pit, a fire trench, crates that only green breaks, a box green pushes to a wall, a
+# saw on its beat, a ride) with two checkpoints and three stars leads under a stone arch into
 # the howler's arena; the gate drops out of the arch behind the hero and the fight is the
 # level's end: the howler's death finishes it, so the level has no flag. Run from the
 # repository root; the JSON it writes is what ships.
-import json
-
 import levelkit
 from levelkit import pos
 
 P = "prefabs/"
 
-
-class BossLevel(levelkit.Level):
-    # The kit's finish line would let a hero end the level without the fight: keep only the
-    # checkpoints.
-    def _checkpoints(self):
-        out = super()._checkpoints()
-        out["children"] = [c for c in out["children"] if c["name"] not in ("Flag", "FinishLine")]
-        return out
-
-    # Top-level objects of the arena besides the kit's groups: written after them.
-    def write(self, extra=()):
-        out = super().write()
-        out["objects"].extend(extra)
-        with open(self.out, "w") as f:
-            json.dump(out, f, indent=1)
-            f.write("\n")
-        return out
-
-
-lv = BossLevel("Level 2-4", "level_2_4.json")
+lv = levelkit.BossLevel("Level 2-4", "level_2_4.json")
 
 
 def point(x, y, speed, wait=0):
@@ -161,27 +140,7 @@ lv.on(CP2 + 3, "Bullet"); lv.on(CP2 + 4, "Bullet")
 lv.item("Star", CP2 + 4.6, 2.3)             # star 3, one jump above the last flat, before the arch
 
 # ---- the arena -------------------------------------------------------------------------------
-VIEW_Y = 0.4
-HALF_VIEW = 8.9  # half the camera's width at 16:9 and an orthographic size of 5
-inner0, inner1 = GATE, ARENA1
-view_w = round(inner1 - inner0 - 2 * HALF_VIEW, 2)
-lv.add("Arena", {
-    "name": "Entrance", "position": pos(ARENA0 + 2.5, 2),
-    "components": [
-        {"type": "BoxCollider2D", "size": [0.6, 4], "isTrigger": True},
-        {"type": "CheckPointMapBoss", "_speedAniamtionCamera": 8, "_timeAnimationGate": 1.5,
-         "_timeAnimationBoss": 1.4,
-         "_colliderViewCameraMapBoss": {"ref": "/Arena/ViewCamera"},
-         "_gateMapBossMove": {"ref": "/Arena/Gate"},
-         "_scriptBossBase": {"ref": "/Arena/BossHowler"},
-         # the boss music takes over as the gate closes; the drops wait for play to resume
-         "_eventStartMapBoss": [
-             {"target": "/BossMusic", "method": "PlaySoundSFX", "component": "SoundBG2D"},
-             {"target": "/Arena/Drops", "method": "StartInit"}]}]})
-lv.add("Arena", {"name": "ViewCamera", "position": pos((inner0 + inner1) / 2, VIEW_Y),
-                 "components": [{"type": "BoxCollider2D", "size": [view_w, 0.2], "isTrigger": True,
-                                 "enabled": False}]})
-lv.add("Arena", {"name": "Gate", "prefab": P + "boss_arena_gate.json", "position": pos(GATE + 0.5, 6)})
+lv.arena(GATE, ARENA0, ARENA1, "BossHowler", 1.4)
 lv.add("Arena", {"name": "BossHowler", "prefab": P + "boss_howler.json", "position": pos(ARENA1 - 5.5, 1.25),
                  "components": [{"type": "BossHowler", "_hp": 200, "_goldReward": 150,
                                  "_guiMapBoss": {"ref": "/BossHealth/Bar"},
@@ -190,15 +149,5 @@ lv.add("Arena", {"name": "BossHowler", "prefab": P + "boss_howler.json", "positi
 lv.add("Arena", {"name": "FlyBox", "position": pos((ARENA0 + ARENA1) / 2, 2.8),
                  "components": [{"type": "LimitFlyEnemyBossHowler", "_sizeBox": [ARENA1 - ARENA0 - 4, 2.4],
                                  "_centerBox": [0, 0]}]})
-# the drops fall on the entrance's side, at a walking hero's height: the player falls back
-# from the howler to take them
-lv.add("Arena", {"name": "Drops", "position": pos(ARENA0 + 7, 0.75),
-                 "components": [{"type": "InitItemsMapBoss", "_sizeBox": [10, 0.1], "_centerBox": [0, 0],
-                                 "_listItemsInitMapBoss": [
-                                     {"_objItems": {"template": P + "items_bullet.json"}, "_limitTimeWait": [3, 4]},
-                                     {"_objItems": {"template": P + "items_hp.json"}, "_limitTimeWait": [5, 7]}]}]})
-lv.write([
-    {"name": "BossMusic", "components": [{"type": "SoundBG2D", "_soundBG": "sounds/music_boss.wav"}]},
-    {"name": "BossHealth", "prefab": P + "boss_health_bar.json",
-     "children": [{"name": "Bar", "components": [{"type": "Image", "sprite": "sprites/boss_howler_health_back.svg"}]}]},
-])
+lv.arena_drops(ARENA0, (5, 7))
+lv.write(levelkit.boss_extras("sprites/boss_howler_health_back.svg"))
