@@ -142,7 +142,7 @@ lv.item("Star", CP2 + 4.6, 2.3)             # star 3, one jump above the last fl
 # ---- the arena -------------------------------------------------------------------------------
 lv.arena(GATE, ARENA0, ARENA1, "BossHowler", 1.4)
 lv.add("Arena", {"name": "BossHowler", "prefab": P + "boss_howler.json", "position": pos(ARENA1 - 5.5, 1.25),
-                 "components": [{"type": "BossHowler", "_hp": 200, "_goldReward": 150,
+                 "components": [{"type": "BossHowler", "_hp": 300, "_goldReward": 150,
                                  "_guiMapBoss": {"ref": "/BossHealth/Bar"},
                                  "_limitFly": {"ref": "/Arena/FlyBox"}}]})
 # the bats keep to the arena's air, above a walking hero's head and under the ceiling of the view
