@@ -3,31 +3,11 @@
 # stars, a crate a shot opens) leads under a stone arch into the ninja's arena; the gate drops
 # out of the arch behind the hero and the fight is the level's end: the ninja's death finishes
 # it, so the level has no flag. Run from the repository root; the JSON it writes is what ships.
-import json
-
 import levelkit
 from levelkit import pos
 
 
-class BossLevel(levelkit.Level):
-    # The kit's finish line would let a hero end the level without the fight: keep only the
-    # checkpoints.
-    def _checkpoints(self):
-        out = super()._checkpoints()
-        out["children"] = [c for c in out["children"] if c["name"] not in ("Flag", "FinishLine")]
-        return out
-
-    # Top-level objects of the arena besides the kit's groups: written after them.
-    def write(self, extra=()):
-        out = super().write()
-        out["objects"].extend(extra)
-        with open(self.out, "w") as f:
-            json.dump(out, f, indent=1)
-            f.write("\n")
-        return out
-
-
-lv = BossLevel("Level 1-4", "level_1_4.json")
+lv = levelkit.BossLevel("Level 1-4", "level_1_4.json")
 lv.flat(0, 14)           # 2-15 start: bullets, then a crate a shot opens
 lv.half_up(0)            # 16-17
 lv.flat(1, 6)            # 18-23
@@ -108,42 +88,10 @@ lv.item("Star", 149.5, 2.4)                # one jump above the last flat, befor
 lv.item("Bullet", 151.3, 2.6)             # on the way down from the star
 
 # ---- the arena -------------------------------------------------------------------------------
-VIEW_Y = 0.4
-HALF_VIEW = 8.9  # half the camera's width at 16:9 and an orthographic size of 5
-inner0, inner1 = GATE, ARENA1
-view_w = round(inner1 - inner0 - 2 * HALF_VIEW, 2)
-lv.add("Arena", {
-    "name": "Entrance", "position": pos(ARENA0 + 2.5, 2),
-    "components": [
-        {"type": "BoxCollider2D", "size": [0.6, 4], "isTrigger": True},
-        {"type": "CheckPointMapBoss", "_speedAniamtionCamera": 8, "_timeAnimationGate": 1.5,
-         "_timeAnimationBoss": 1.2,
-         "_colliderViewCameraMapBoss": {"ref": "/Arena/ViewCamera"},
-         "_gateMapBossMove": {"ref": "/Arena/Gate"},
-         "_scriptBossBase": {"ref": "/Arena/BossNinja"},
-         # the boss music takes over as the gate closes; the drops wait for play to resume
-         "_eventStartMapBoss": [
-             {"target": "/BossMusic", "method": "PlaySoundSFX", "component": "SoundBG2D"},
-             {"target": "/Arena/Drops", "method": "StartInit"}]}]})
-# The fight's view sits low: the arena floor a little above the middle of the screen, so the
-# ninja and the heroes stand clear above the touch buttons and the hero buttons; the earth
-# fills the lower half.
-lv.add("Arena", {"name": "ViewCamera", "position": pos((inner0 + inner1) / 2, VIEW_Y),
-                 "components": [{"type": "BoxCollider2D", "size": [view_w, 0.2], "isTrigger": True,
-                                 "enabled": False}]})
-lv.add("Arena", {"name": "Gate", "prefab": "prefabs/boss_arena_gate.json", "position": pos(GATE + 0.5, 6)})
+lv.arena(GATE, ARENA0, ARENA1, "BossNinja", 1.2)
 lv.add("Arena", {"name": "BossNinja", "prefab": "prefabs/boss_ninja.json", "position": pos(ARENA1 - 5.5, 1.2),
                  "components": [{"type": "BossNinja", "_hp": 200, "_goldReward": 100,
                                  "_timeWaitAttack": 0.8, "_timeWaitNextStatus": [1.5, 2.5],
                                  "_guiMapBoss": {"ref": "/BossHealth/Bar"}}]})
-# the drops fall on the entrance's side, at a walking hero's height: the player falls back
-# from the ninja to take them
-lv.add("Arena", {"name": "Drops", "position": pos(ARENA0 + 7, 0.75),
-                 "components": [{"type": "InitItemsMapBoss", "_sizeBox": [10, 0.1], "_centerBox": [0, 0],
-                                 "_listItemsInitMapBoss": [
-                                     {"_objItems": {"template": "prefabs/items_bullet.json"}, "_limitTimeWait": [3, 4]},
-                                     {"_objItems": {"template": "prefabs/items_hp.json"}, "_limitTimeWait": [6, 8]}]}]})
-lv.write([
-    {"name": "BossMusic", "components": [{"type": "SoundBG2D", "_soundBG": "sounds/music_boss.wav"}]},
-    {"name": "BossHealth", "prefab": "prefabs/boss_health_bar.json"},
-])
+lv.arena_drops(ARENA0, (6, 8))
+lv.write(levelkit.boss_extras())

@@ -273,3 +273,70 @@ class Level:
         print("\n".join("%2d %s" % (i, r) for i, r in enumerate(rows)))
         print(self.scene, "width", W, "pits", pits)
         return out
+
+
+# ---- boss levels -----------------------------------------------------------------------------
+class BossLevel(Level):
+    """A city's last level: a run, then a boss's arena whose boss's death is the finish."""
+
+    # The kit's finish line would let a hero end the level without the fight: keep only the
+    # checkpoints.
+    def _checkpoints(self):
+        out = super()._checkpoints()
+        out["children"] = [c for c in out["children"] if c["name"] not in ("Flag", "FinishLine")]
+        return out
+
+    # Top-level objects of the arena besides the kit's groups: written after them.
+    def write(self, extra=()):
+        out = super().write()
+        out["objects"].extend(extra)
+        with open(self.out, "w") as f:
+            json.dump(out, f, indent=1)
+            f.write("\n")
+        return out
+
+    def arena(self, gate, arena0, arena1, boss, time_boss):
+        """The entrance, the camera's view box and the gate of an arena between the arch at
+        column `gate` and the right wall at `arena1`; `boss` names the boss under /Arena."""
+        view_y = 0.4
+        half_view = 8.9  # half the camera's width at 16:9 and an orthographic size of 5
+        view_w = round(arena1 - gate - 2 * half_view, 2)
+        self.add("Arena", {
+            "name": "Entrance", "position": pos(arena0 + 2.5, 2),
+            "components": [
+                {"type": "BoxCollider2D", "size": [0.6, 4], "isTrigger": True},
+                {"type": "CheckPointMapBoss", "_speedAniamtionCamera": 8, "_timeAnimationGate": 1.5,
+                 "_timeAnimationBoss": time_boss,
+                 "_colliderViewCameraMapBoss": {"ref": "/Arena/ViewCamera"},
+                 "_gateMapBossMove": {"ref": "/Arena/Gate"},
+                 "_scriptBossBase": {"ref": "/Arena/" + boss},
+                 # the boss music takes over as the gate closes; the drops wait for play to resume
+                 "_eventStartMapBoss": [
+                     {"target": "/BossMusic", "method": "PlaySoundSFX", "component": "SoundBG2D"},
+                     {"target": "/Arena/Drops", "method": "StartInit"}]}]})
+        # The fight's view sits low: the arena floor a little above the middle of the screen, so
+        # the boss and the heroes stand clear above the touch buttons and the hero buttons; the
+        # earth fills the lower half.
+        self.add("Arena", {"name": "ViewCamera", "position": pos((gate + arena1) / 2, view_y),
+                           "components": [{"type": "BoxCollider2D", "size": [view_w, 0.2], "isTrigger": True,
+                                           "enabled": False}]})
+        self.add("Arena", {"name": "Gate", "prefab": "prefabs/boss_arena_gate.json", "position": pos(gate + 0.5, 6)})
+
+    def arena_drops(self, arena0, hp_wait):
+        # the drops fall on the entrance's side, at a walking hero's height: the player falls
+        # back from the boss to take them
+        self.add("Arena", {"name": "Drops", "position": pos(arena0 + 7, 0.75),
+                           "components": [{"type": "InitItemsMapBoss", "_sizeBox": [10, 0.1], "_centerBox": [0, 0],
+                                           "_listItemsInitMapBoss": [
+                                               {"_objItems": {"template": "prefabs/items_bullet.json"},
+                                                "_limitTimeWait": [3, 4]},
+                                               {"_objItems": {"template": "prefabs/items_hp.json"},
+                                                "_limitTimeWait": list(hp_wait)}]}]})
+
+
+def boss_extras(health_bar=None):
+    """The boss music and the boss's health bar, written after the kit's objects."""
+    bar = {"name": "BossHealth", "prefab": "prefabs/boss_health_bar.json"}
+    if health_bar:
+        bar["children"] = [{"name": "Bar", "components": [{"type": "Image", "sprite": health_bar}]}]
+    return [{"name": "BossMusic", "components": [{"type": "SoundBG2D", "_soundBG": "sounds/music_boss.wav"}]}, bar]
