@@ -13,6 +13,7 @@ FIXED = "prefabs/trap_laze.json"
 HAND = "prefabs/trap_giant_hand.json"
 FIRE = "prefabs/pool_trap_fire_fly.json"
 ROBOT = "prefabs/enemy_robot_laze.json"
+ROOF = 5  # the crusher runs' roof: underside 4, the hands resting under it
 
 # ---- terrain: column ranges in the comments --------------------------------------------------
 lv.flat(0, 30)           # 2-31 start: bullets, the first barrier arm under its roof
@@ -77,6 +78,18 @@ def robot(name, x):
     return lv.add("Enemies", {"name": name, "prefab": ROBOT, "position": levelkit.pos(x, ground(x) + 0.54)})
 
 
+# A crusher run under a stone roof over columns c0 .. c1 - 1 (underside ROOF - 1): its hands
+# (name, x, speed) and the blue beams on the safe spots between them (name, x), all switched
+# on by the zone `wake_name` at column `wake_col`.
+def crusher_run(wake_name, wake_col, c0, c1, hands, marks):
+    lv.tiles_at(c0, c1, ROOF, "S")
+    for n, x, s in hands:
+        hand(n, x, ROOF - 1, s)
+    for n, x in marks:
+        marker(n, x, ROOF - 1)
+    wake(wake_name, wake_col, ["/Crushers/" + n for n, _, _ in hands] + ["/Beams/" + n for n, _ in marks])
+
+
 # A zone that switches on what it lists the first time a hero reaches it.
 def wake(name, x, paths):
     return lv.add("Wake", {"name": name, "position": levelkit.pos(x + 0.5, ground(x) + 3),
@@ -102,15 +115,9 @@ lv.item("Star", 49.5, 2.2)                       # star 1, over the pit where th
 
 # ---- C: checkpoint 1, the crusher run ---------------------------------------------------------
 lv.checkpoint(54)
-ROOF = 5                                         # the run's roof: underside 4
-lv.tiles_at(62, 86, ROOF, "S")
-HANDS = [("Hand 1", 66.5, 2.5), ("Hand 2", 71.5, 3.5), ("Hand 3", 76.5, 2), ("Hand 4", 81.5, 3)]
-for n, x, s in HANDS:
-    hand(n, x, ROOF - 1, s)
-MARKS = [("Safe 1", 64), ("Safe 2", 69), ("Safe 3", 74), ("Safe 4", 79), ("Safe 5", 84)]
-for n, x in MARKS:
-    marker(n, x, ROOF - 1)
-wake("Wake Run", 54, ["/Crushers/" + n for n, _, _ in HANDS] + ["/Beams/" + n for n, _ in MARKS])
+crusher_run("Wake Run", 54, 62, 86,
+            [("Hand 1", 66.5, 2.5), ("Hand 2", 71.5, 3.5), ("Hand 3", 76.5, 2), ("Hand 4", 81.5, 3)],
+            [("Safe 1", 64), ("Safe 2", 69), ("Safe 3", 74), ("Safe 4", 79), ("Safe 5", 84)])
 lv.on(58, "Hp")
 lv.item("Star", 76.5, 0.7)                       # star 2, under the slowest hand
 for x in (64, 69, 74, 79, 84):
@@ -155,15 +162,10 @@ lv.tiles_at(203, 217, 4, "S")
 arm("Gate 1", 207.5, 3, speed=30, sweep=-100)
 arm("Gate 2", 213.5, 3, speed=30, sweep=100, start=80)
 lv.item("Gold", 210.5, 0.8); lv.item("Gold", 211.5, 0.8)
-lv.tiles_at(220, 238, ROOF, "S")
-HANDS2 = [("Hand 5", 223.5, 3.5), ("Hand 6", 227.5, 4.5), ("Hand 7", 231.5, 3.5), ("Hand 8", 235.5, 5)]
-for n, x, s in HANDS2:
-    hand(n, x, ROOF - 1, s)
-MARKS2 = [("Safe 6", 221.5), ("Safe 7", 225.5), ("Safe 8", 229.5), ("Safe 9", 233.5), ("Safe 10", 237.5)]
-for n, x in MARKS2:
-    marker(n, x, ROOF - 1)
-wake("Wake Run 2", 194, ["/Crushers/" + n for n, _, _ in HANDS2] + ["/Beams/" + n for n, _ in MARKS2])
-for _, x in MARKS2:
+crusher_run("Wake Run 2", 194, 220, 238,
+            [("Hand 5", 223.5, 3.5), ("Hand 6", 227.5, 4.5), ("Hand 7", 231.5, 3.5), ("Hand 8", 235.5, 5)],
+            [("Safe 6", 221.5), ("Safe 7", 225.5), ("Safe 8", 229.5), ("Safe 9", 233.5), ("Safe 10", 237.5)])
+for x in (221.5, 225.5, 229.5, 233.5, 237.5):
     lv.item("Gold", x, 1.6)
 
 # ---- I: the energy and the high ledge, the last robot, the wide fire pit ---------------------
