@@ -25,13 +25,15 @@ lv.flat(1, 14)           # 97-110 the second robot
 lv.pit(4)                # 111-114 a bat over the pit
 lv.flat(1, 10)           # 115-124 checkpoint 2, health
 lv.flat(1, 18)           # 125-142 two ceiling beams in a row
-lv.flat(1, 14)           # 143-156 a bat
+lv.flat(1, 14)           # 143-156 the high shelf (star 3), a bat beside it
 lv.pit(3)                # 157-159
 lv.flat(1, 12)           # 160-171 checkpoint 3, health, bullets
 lv.flat(1, 16)           # 172-187 the singer and the robot together
 lv.half_dn(1)            # 188-189
 lv.flat(0, 14)           # 190-203 the last bat and the last beam
-lv.flat(0, 12)           # 204-215 the flag
+lv.flat(0, 14)           # 204-217 the last robot
+lv.pit(3)                # 218-220
+lv.flat(0, 30)           # 221-250 the last beam, the last singer, the flag
 
 
 def ground(x):
@@ -124,10 +126,12 @@ beam("Beam 2", 128.5, 4)
 beam("Beam 3", 136.5, 4)
 lv.on(131, "Gold"); lv.on(132, "Gold"); lv.on(139, "Gold"); lv.on(140, "Gold")
 
-# ---- G: a bat over the flat, star 3 over the pit -------------------------------------------------------
+# ---- G: the high shelf, four over the floor: red flies up to it, once the bat beside it is down
+lv.tiles_at(145, 150, 5, "P")
+lv.item("Gold", 146.5, 5.7); lv.item("Star", 148.5, 5.7)          # star 3, off the path
 wake("Wake Bat 3", 141, ["Bat 3"])
-bat("Bat 3", 154.5, 2.4, 5)
-lv.item("Star", 158.5, 3.0)                      # star 3, on the leap
+bat("Bat 3", 156.5, 2.4, 4)
+lv.item("Gold", 158.5, 3.0)
 
 # ---- H: checkpoint 3, the singer and the robot together ---------------------------------------
 lv.checkpoint(162)
@@ -144,6 +148,16 @@ bat("Bat 4", 199.5, 2.4, 4)
 lv.tiles_at(200, 207, 5, "S")
 beam("Beam 4", 203.5, 4)
 lv.on(206, "Hp")
+
+# ---- J: the last robot, a pit, the last beam and singer, the flag ----------------------------
+wake("Wake Robot 4", 205, ["Robot 4"])
+robot("Robot 4", 214.5, _rangeAction=1.5)
 lv.on(209, "Gold"); lv.on(210, "Gold")
-lv.flag(212)
+lv.item("Gold", 219.5, 2.6)
+lv.tiles_at(224, 232, 5, "S")
+beam("Beam 5", 227.5, 4)
+wake("Wake Singer 4", 232, ["Singer 4"])
+singer("Singer 4", 240.5)
+lv.on(244, "Hp")
+lv.flag(246)
 lv.write()
