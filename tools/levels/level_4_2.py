@@ -122,7 +122,7 @@ lv.item("Gold", 112.0, 2.8); lv.item("Star", 113.0, 3.0)          # star 2, on t
 lv.checkpoint(117)
 lv.on(119, "Hp")
 lv.tiles_at(126, 142, 6, "S")                    # the roof: underside 4 over the floor
-beam("Beam 2", 128.5, 4)
+beam("Beam 2", 126.5, 4)
 beam("Beam 3", 136.5, 4)
 lv.on(131, "Gold"); lv.on(132, "Gold"); lv.on(139, "Gold"); lv.on(140, "Gold")
 
