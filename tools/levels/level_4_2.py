@@ -67,12 +67,14 @@ def bat(name, x, h, span, speed=1.2):
 # A beam hanging from a roof whose underside is `under` over the floor: it points straight down
 # and swings `sweep` degrees toward +x and back. Straight down its end is 0.75 over the floor,
 # in every hero's body; swung out more than about 34 degrees it passes over their heads, so the
-# floor under it is clear for a little under half of each swing.
+# floor under it is clear for a little under half of each swing. The emitter hangs 0.15 under
+# the roof: the beam's edge rays start a half width to either side of it, and swung out they
+# must not start inside the roof, where they would meet it at once.
 def beam(name, x, under, sweep=60, speed=30):
-    reach = round(under - 0.05 - 0.75, 2)
-    return lv.add("Beams", {"name": name, "prefab": BEAM, "position": levelkit.pos(x, ground(x) + under - 0.05), "rotation": 180,
+    y = under - 0.15
+    return lv.add("Beams", {"name": name, "prefab": BEAM, "position": levelkit.pos(x, ground(x) + y), "rotation": 180,
                             "components": [{"type": "TrapLazeRotation", "_angleLaze": sweep,
-                                            "_speedAngleLaze": speed, "_heightMaxLaze": reach}]})
+                                            "_speedAngleLaze": speed, "_heightMaxLaze": round(y - 0.75, 2)}]})
 
 
 # A zone that wakes what it lists the first time a hero reaches it.
