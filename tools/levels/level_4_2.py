@@ -115,7 +115,7 @@ lv.on(85, "Gold"); lv.on(86, "Gold")
 # ---- E: the second robot, a bat over the pit ---------------------------------------
 lv.on(98, "Hp")
 wake("Wake Robot 2", 97, ["Robot 2", "Bat 2"])
-robot("Robot 2", 105.5, _rangeAction=1.5)
+robot("Robot 2", 104.5, _rangeAction=1.5)
 lv.on(104, "Gold"); lv.on(107, "Gold")
 bat("Bat 2", 114.5, 3.4, 3)
 lv.item("Gold", 112.0, 2.8); lv.item("Star", 113.0, 3.0)          # star 2, on the leap
