@@ -140,7 +140,7 @@ lv.checkpoint(162)
 lv.on(164, "Hp"); lv.on(166, "Bullet"); lv.on(168, "Bullet")
 wake("Wake Pair", 170, ["Singer 3", "Robot 3"])
 singer("Singer 3", 177.5)
-robot("Robot 3", 184.5)
+robot("Robot 3", 183.0, _rangeAction=1)
 lv.tiles_at(174, 175, 2, "S")                    # cover from the robot's beam
 lv.on(180, "Gold"); lv.on(181, "Gold")
 
