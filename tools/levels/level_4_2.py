@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # Writes assets/scenes/level_4_2.json: the second level of city 4, the robots and the singer.
 # Walking robots that fire their chest beams at random moments (shot from beyond the beam's
-# reach, or stomped from a ledge), robot bats patrolling high on their paths (red jumps to their
-# height and shoots them while they hover), singers that come at the hero and shout, and
-# sweeping ceiling beams to pass under while they swing high. Run from the repository root.
+# reach, or stomped by a walker), robot bats looping high on their paths (red jumps or flies to
+# their height and shoots them), singers that come at the hero and shout, cover blocks against
+# the beams, and sweeping ceiling beams to pass under while they swing high. Red flies up to the
+# high shelf for the third star. Run from the repository root.
 import levelkit
 
 lv = levelkit.Level("Level 4-2", "level_4_2.json")
@@ -30,7 +31,7 @@ lv.pit(3)                # 157-159
 lv.flat(1, 12)           # 160-171 checkpoint 3, health, bullets
 lv.flat(1, 16)           # 172-187 the singer and the robot together
 lv.half_dn(1)            # 188-189
-lv.flat(0, 14)           # 190-203 the last bat and the last beam
+lv.flat(0, 14)           # 190-203 the last bat and the fourth beam
 lv.flat(0, 14)           # 204-217 the last robot
 lv.pit(3)                # 218-220
 lv.flat(0, 30)           # 221-250 the last beam, the last singer, the flag
@@ -112,7 +113,7 @@ singer("Singer 1", 88.5)
 singer("Singer 2", 92.5)
 lv.on(85, "Gold"); lv.on(86, "Gold")
 
-# ---- E: the second robot, a bat over the pit ---------------------------------------
+# ---- E: the second robot, a bat over the pit, star 2 --------------------------------------
 lv.on(98, "Hp")
 wake("Wake Robot 2", 97, ["Robot 2", "Bat 2"])
 robot("Robot 2", 104.5, _rangeAction=1.5)
@@ -120,7 +121,7 @@ lv.on(104, "Gold"); lv.on(107, "Gold")
 bat("Bat 2", 114.5, 3.4, 3)
 lv.item("Gold", 112.0, 2.8); lv.item("Star", 113.0, 3.0)          # star 2, on the leap
 
-# ---- F: checkpoint 2, two beams in a row, star 2 in the nook between -------------------------
+# ---- F: checkpoint 2, two beams in a row under one roof ---------------------------------------
 lv.checkpoint(117)
 lv.on(119, "Hp")
 lv.tiles_at(126, 142, 6, "S")                    # the roof: underside 4 over the floor
@@ -144,7 +145,7 @@ robot("Robot 3", 183.0, _rangeAction=1)
 lv.tiles_at(174, 175, 2, "S")                    # cover from the robot's beam
 lv.on(180, "Gold"); lv.on(181, "Gold")
 
-# ---- I: the last bat and the last beam ------------------------------------------------
+# ---- I: the last bat and the fourth beam ------------------------------------------------------
 wake("Wake Bat 4", 189, ["Bat 4"])
 bat("Bat 4", 199.5, 2.4, 4)
 lv.tiles_at(200, 207, 5, "S")
