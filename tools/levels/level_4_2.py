@@ -124,9 +124,9 @@ lv.item("Gold", 112.0, 2.8); lv.item("Star", 113.0, 3.0)          # star 2, on t
 # ---- F: checkpoint 2, two beams in a row under one roof ---------------------------------------
 lv.checkpoint(117)
 lv.on(119, "Hp")
-lv.tiles_at(126, 142, 6, "S")                    # the roof: underside 4 over the floor
-beam("Beam 2", 126.5, 4)
-beam("Beam 3", 136.5, 4)
+lv.tiles_at(126, 142, 5, "S")                    # the roof: underside 3 over the floor, clear of the hero buttons
+beam("Beam 2", 126.5, 3)
+beam("Beam 3", 136.5, 3)
 lv.on(131, "Gold"); lv.on(132, "Gold"); lv.on(139, "Gold"); lv.on(140, "Gold")
 
 # ---- G: the high shelf, four over the floor: red flies up to it, once the bat beside it is down
