@@ -94,50 +94,17 @@ void BossDemonFire::Update() {
 }
 
 void BossDemonFire::UpdateStatusAction() {
-  switch (_enemyStatus) {
-    case Enum::EnemyStatus::Idle:
-      StayStatusIdle();
-      break;
-    case Enum::EnemyStatus::Fly:
-      StayStatusFly();
-      break;
-    case Enum::EnemyStatus::Attack:
-      StayStatusAttack();
-      break;
-    default:
-      break;
-  }
+  BossOnStatus(_enemyStatus, Enum::EnemyStatus::Fly, [this] { StayStatusIdle(); },
+               [this] { StayStatusFly(); }, [this] { StayStatusAttack(); });
 }
 
 void BossDemonFire::EnemyChangeStatus(Enum::EnemyStatus _statusNext) {
   if (_statusNext == _enemyStatus) return;
-  switch (_enemyStatus) {
-    case Enum::EnemyStatus::Idle:
-      EndStatusIdle();
-      break;
-    case Enum::EnemyStatus::Fly:
-      EndStatusFly();
-      break;
-    case Enum::EnemyStatus::Attack:
-      EndStatusAttack();
-      break;
-    default:
-      break;
-  }
+  BossOnStatus(_enemyStatus, Enum::EnemyStatus::Fly, [this] { EndStatusIdle(); },
+               [this] { EndStatusFly(); }, [this] { EndStatusAttack(); });
   _enemyStatus = _statusNext;
-  switch (_enemyStatus) {
-    case Enum::EnemyStatus::Idle:
-      StartStatusIdle();
-      break;
-    case Enum::EnemyStatus::Fly:
-      StartStatusFly();
-      break;
-    case Enum::EnemyStatus::Attack:
-      StartStatusAttack();
-      break;
-    default:
-      break;
-  }
+  BossOnStatus(_enemyStatus, Enum::EnemyStatus::Fly, [this] { StartStatusIdle(); },
+               [this] { StartStatusFly(); }, [this] { StartStatusAttack(); });
 }
 
 // The status timer runs on into Idle.

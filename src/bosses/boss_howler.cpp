@@ -111,19 +111,8 @@ void BossHowler::Update() {
 }
 
 void BossHowler::UpdateStatusAction() {
-  switch (_enemyStatus) {
-    case Enum::EnemyStatus::Idle:
-      StayStatusIdle();
-      break;
-    case Enum::EnemyStatus::Move:
-      StayStatusMove();
-      break;
-    case Enum::EnemyStatus::Attack:
-      StayStatusAttack();
-      break;
-    default:
-      break;
-  }
+  BossOnStatus(_enemyStatus, Enum::EnemyStatus::Move, [this] { StayStatusIdle(); },
+               [this] { StayStatusMove(); }, [this] { StayStatusAttack(); });
 }
 
 void BossHowler::EnemyChangeStatus(Enum::EnemyStatus _statusNext) {
@@ -131,19 +120,8 @@ void BossHowler::EnemyChangeStatus(Enum::EnemyStatus _statusNext) {
   if (_enemyStatus == Enum::EnemyStatus::Move) EndStatusMove();
   if (_enemyStatus == Enum::EnemyStatus::Attack) EndStatusAttack();
   _enemyStatus = _statusNext;
-  switch (_enemyStatus) {
-    case Enum::EnemyStatus::Idle:
-      StartStatusIdle();
-      break;
-    case Enum::EnemyStatus::Move:
-      StartStatusMove();
-      break;
-    case Enum::EnemyStatus::Attack:
-      StartStatusAttack();
-      break;
-    default:
-      break;
-  }
+  BossOnStatus(_enemyStatus, Enum::EnemyStatus::Move, [this] { StartStatusIdle(); },
+               [this] { StartStatusMove(); }, [this] { StartStatusAttack(); });
 }
 
 void BossHowler::StartStatusIdle() {

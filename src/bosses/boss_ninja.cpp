@@ -112,50 +112,17 @@ void BossNinja::Update() {
 }
 
 void BossNinja::UpdateStatusAction() {
-  switch (_enemyStatus) {
-    case Enum::EnemyStatus::Idle:
-      StayStatusIdle();
-      break;
-    case Enum::EnemyStatus::Move:
-      StayStatusMove();
-      break;
-    case Enum::EnemyStatus::Attack:
-      StayStatusAttack();
-      break;
-    default:
-      break;
-  }
+  BossOnStatus(_enemyStatus, Enum::EnemyStatus::Move, [this] { StayStatusIdle(); },
+               [this] { StayStatusMove(); }, [this] { StayStatusAttack(); });
 }
 
 void BossNinja::EnemyChangeStatus(Enum::EnemyStatus _statusNext) {
   if (_statusNext == _enemyStatus) return;
-  switch (_enemyStatus) {
-    case Enum::EnemyStatus::Idle:
-      EndStatusIdle();
-      break;
-    case Enum::EnemyStatus::Move:
-      EndStatusMove();
-      break;
-    case Enum::EnemyStatus::Attack:
-      EndStatusAttack();
-      break;
-    default:
-      break;
-  }
+  BossOnStatus(_enemyStatus, Enum::EnemyStatus::Move, [this] { EndStatusIdle(); },
+               [this] { EndStatusMove(); }, [this] { EndStatusAttack(); });
   _enemyStatus = _statusNext;
-  switch (_enemyStatus) {
-    case Enum::EnemyStatus::Idle:
-      StartStatusIdle();
-      break;
-    case Enum::EnemyStatus::Move:
-      StartStatusMove();
-      break;
-    case Enum::EnemyStatus::Attack:
-      StartStatusAttack();
-      break;
-    default:
-      break;
-  }
+  BossOnStatus(_enemyStatus, Enum::EnemyStatus::Move, [this] { StartStatusIdle(); },
+               [this] { StartStatusMove(); }, [this] { StartStatusAttack(); });
 }
 
 void BossNinja::RandomWaitNextStatus() {

@@ -1,15 +1,13 @@
 #include "bosses/bullet_boss_ninja.h"
 
 #include "bosses/script_boss_base.h"
-#include "core/game_playing.h"
 #include "core/layer_manager.h"
-#include "platform/core/codec.h"
 #include "platform/core/game_object.h"
-#include "platform/core/world.h"
 #include "platform/physics/collider_2d.h"
 
 HT_DEFINE_COMPONENT(BulletBossNinja)
 
+// The ninja's levels save its lifetime before its event.
 void BulletBossNinja::Describe(engine::TypeBuilder<BulletBossNinja>& t) {
   t.Field("_damageBullet", &BulletBossNinja::_damageBullet)
       .Field("_timeExist", &BulletBossNinja::_timeExist)
@@ -20,35 +18,14 @@ void BulletBossNinja::Describe(engine::TypeBuilder<BulletBossNinja>& t) {
       .Method("Hide", &BulletBossNinja::Hide);
 }
 
-void BulletBossNinja::AddPropertyBullet(float _speed, engine::Vec2 _directionMove_) {
-  _timeExistCurrent = 0;
-  _directionMove = _directionMove_;
-  _speedBullet = _speed;
-}
-
-void BulletBossNinja::Update() {
-  if (!IsGamePlaying()) return;
-  const float dt = world().time().deltaTime;
-  _timeExistCurrent += dt;
-  // Removal waits for the end of the frame: the bullet still makes this last move.
-  if (_timeExist < _timeExistCurrent) Hide();
-  transform().SetPosition(transform().position() + _directionMove * (_speedBullet * dt));
-}
-
-void BulletBossNinja::Hide() {
-  if (!gameObject().destroyed()) world().Destroy(gameObject());
-}
-
 void BulletBossNinja::OnTriggerEnter2D(engine::Collider2D& other) {
   // Two touches in one step: the bullet is already spent on the first.
   if (gameObject().destroyed()) return;
   engine::GameObject& hit = other.gameObject();
   if (hit.layer() == LayerManager::layerGround || hit.layer() == LayerManager::layerBox) {
-    Hide();
-    _eventCollision.Invoke();
+    Spend();
     return;
   }
   if (!BossHitHeroOnContact(&hit, gameObject(), Enum::SourceDamage::Enemy, 0, _damageBullet)) return;
-  Hide();
-  _eventCollision.Invoke();
+  Spend();
 }

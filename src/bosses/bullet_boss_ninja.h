@@ -2,29 +2,11 @@
 // The ninja's bullet: flies straight for its lifetime, hurts the hero it touches and stops at
 // ground or a box; it passes through everything else. Made from a template, then removed.
 
-#include "platform/core/component.h"
-#include "platform/core/event.h"
-#include "platform/core/math.h"
+#include "bosses/boss_bullet.h"
 
-class BulletBossNinja final : public engine::Component {
+class BulletBossNinja final : public BossBullet {
   HT_COMPONENT(BulletBossNinja, engine::Component)
 
  public:
-  void Update() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
-
-  void AddPropertyBullet(float _speed, engine::Vec2 _directionMove_);
-  void Hide();
-
-  engine::Vec2 directionMove() const { return _directionMove; }
-  float speedBullet() const { return _speedBullet; }
-  float timeExistCurrent() const { return _timeExistCurrent; }
-
- private:
-  float _damageBullet = 0;
-  float _timeExist = 0;
-  engine::Event<> _eventCollision;
-  engine::Vec2 _directionMove{};
-  float _speedBullet = 0;
-  float _timeExistCurrent = 0;
 };

@@ -62,6 +62,18 @@ class Rigidbody2D;
 }  // namespace engine
 class GUIMapBoss;
 
+// Runs the one of three steps that belongs to `status`; `moving` is the boss's walk or flight.
+template <class Idle, class Move, class Attack>
+void BossOnStatus(Enum::EnemyStatus status, Enum::EnemyStatus moving, Idle&& idle, Move&& move, Attack&& attack) {
+  if (status == Enum::EnemyStatus::Idle) {
+    idle();
+  } else if (status == moving) {
+    move();
+  } else if (status == Enum::EnemyStatus::Attack) {
+    attack();
+  }
+}
+
 void BossSetBool(engine::Animator* animator, const char* name, bool value);
 void BossSetFloat(engine::Animator* animator, const char* name, float value);
 

@@ -85,18 +85,6 @@ class DemonFireTest : public BossWorldTest {
     GameManager::ChangeStatusGame(Status::Playing);
     return *boss;
   }
-  // Seeds the generator so that what `draws` takes from a copy of it satisfies it.
-  void SeedWhere(const std::function<bool(engine::Random&)>& draws) {
-    for (uint32_t seed = 1; seed < 400000; ++seed) {
-      world->random().Seed(seed);
-      engine::Random copy = world->random();
-      if (draws(copy)) {
-        world->random().Seed(seed);
-        return;
-      }
-    }
-    FAIL() << "no seed draws that";
-  }
   // Standing still (no status of the three) while the ring recharges.
   void ReadyRing() {
     boss->EnemyChangeStatus(EStatus::Other);

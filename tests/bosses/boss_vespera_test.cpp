@@ -104,21 +104,6 @@ class VesperaTest : public BossWorldTest {
     GameManager::ChangeStatusGame(Status::Playing);
     return *boss;
   }
-  // Seeds the generator so that what `draws` takes from a copy of it satisfies it.
-  void SeedWhere(const std::function<bool(engine::Random&)>& draws) {
-    for (uint32_t seed = 1; seed < 400000; ++seed) {
-      world->random().Seed(seed);
-      engine::Random copy = world->random();
-      if (draws(copy)) {
-        world->random().Seed(seed);
-        return;
-      }
-    }
-    FAIL() << "no seed draws that";
-  }
-  void DrawNext(int r) {
-    SeedWhere([r](engine::Random& g) { return g.Range(0, 100) == r; });
-  }
   // A flight entered now heads for a point of the box (not for the hero).
   void FlyToBox() {
     SeedWhere([](engine::Random& g) { return g.Range(0, 100) >= 51; });

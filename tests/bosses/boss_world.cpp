@@ -72,6 +72,18 @@ void BossWorldTest::DrawNext(int r) {
   FAIL() << "no seed draws " << r;
 }
 
+void BossWorldTest::SeedWhere(const std::function<bool(engine::Random&)>& draws) {
+  for (uint32_t seed = 1; seed < 400000; ++seed) {
+    world->random().Seed(seed);
+    engine::Random copy = world->random();
+    if (draws(copy)) {
+      world->random().Seed(seed);
+      return;
+    }
+  }
+  FAIL() << "no seed draws that";
+}
+
 float BossWorldTest::Until(const std::function<bool()>& done, float limit) {
   int frames = 0;
   while (!done() && frames < static_cast<int>(limit * 60)) {

@@ -14,6 +14,7 @@
 class PlayerManager;
 namespace engine {
 class Image;
+class Random;
 }
 
 namespace boss_test {
@@ -41,6 +42,8 @@ class BossWorldTest : public hero_test::HeroWorldTest {
   void MakeHeroTouchable();
   // Turns the seeded generator until its next integer draw from 0 to 99 is `r`.
   void DrawNext(int r);
+  // Seeds the generator so that what `draws` takes from a copy of it satisfies it.
+  void SeedWhere(const std::function<bool(engine::Random&)>& draws);
   // Frames until `done` holds, at most `limit` seconds; the seconds it took.
   float Until(const std::function<bool()>& done, float limit);
 
