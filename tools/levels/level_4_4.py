@@ -28,6 +28,13 @@ lv.item("Bullet", 25.5, 2.7)   # on the arc of the leap off the block
 lv.checkpoint(26)
 lv.flat(0, 5)               # cols 26 .. 30: the checkpoint, the hp for the way back
 lv.on(28, "Hp")
+# A sweeping beam hung high over the checkpoint's flat, pointing down: it ends about a hero's
+# height over the floor, so a hero walks under it, but the leap off the block and the jump over
+# the second pit must be timed to its sweep.
+lv.add("Beams", {"name": "Beam 1", "prefab": "prefabs/trap_laze_rotation.json", "position": pos(27.5, 6.3),
+                 "rotation": 180,
+                 "components": [{"type": "TrapLazeRotation", "_damagePerSecond": 40, "_angleLaze": 35,
+                                 "_speedAngleLaze": 40}]})
 lv.pit(2)                   # cols 31 .. 32: the second leap, star 3 over it
 lv.item("Star", 32.0, 2.1)
 ARENA0 = lv.width
