@@ -3,12 +3,10 @@
 # block, a checkpoint before a second pit, then Vespera's arena: the gate drops behind the
 # hero and the wasp queen comes on with her two laser drones. Run from the repository root; the
 # JSON it writes is what ships.
-import json
-
 import levelkit
 from levelkit import pos
 
-lv = levelkit.Level("Level 3-4", "level_3_4.json", music="sounds/music_boss.wav")
+lv = levelkit.BossLevel("Level 3-4", "level_3_4.json", music="sounds/music_boss.wav")
 
 # ---- the run ------------------------------------------------------------------------------------
 lv.flat(0, 12)              # cols 2 .. 13: the start, bullets strung ahead
@@ -71,17 +69,5 @@ lv.add("BossHealth", {"name": "Bar", "prefab": "prefabs/boss_health_bar.json",
                       "children": [{"name": "Bar", "components": [
                           {"type": "Image", "sprite": "sprites/boss_vespera_health_back.svg"}]}]})
 
-out = lv.write()
-# A boss level ends with the boss: no finish line, and the health bar is a root screen.
-objs = []
-for o in out["objects"]:
-    if o["name"] == "CheckPoints":
-        o["children"] = [c for c in o["children"] if c["name"] not in ("Flag", "FinishLine")]
-    if o["name"] == "BossHealth":
-        o = o["children"][0]
-        o["name"] = "BossHealth"
-    objs.append(o)
-out["objects"] = objs
-with open(lv.out, "w") as f:
-    json.dump(out, f, indent=1)
-    f.write("\n")
+# A boss level ends with the boss (no finish line); the health bar is a root screen.
+lv.write(roots=("BossHealth",))

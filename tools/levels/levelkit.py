@@ -286,9 +286,14 @@ class BossLevel(Level):
         out["children"] = [c for c in out["children"] if c["name"] not in ("Flag", "FinishLine")]
         return out
 
-    # Top-level objects of the arena besides the kit's groups: written after them.
-    def write(self, extra=()):
+    # Top-level objects of the arena besides the kit's groups: written after them. A group named
+    # in `roots` holds one object that stands at the top level in its place (a screen such as
+    # the boss's health bar, found by its path /NAME).
+    def write(self, extra=(), roots=()):
         out = super().write()
+        for i, o in enumerate(out["objects"]):
+            if o["name"] in roots:
+                out["objects"][i] = dict(o["children"][0], name=o["name"])
         out["objects"].extend(extra)
         with open(self.out, "w") as f:
             json.dump(out, f, indent=1)
