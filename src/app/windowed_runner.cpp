@@ -1,6 +1,9 @@
 #include "app/windowed_runner.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,23 @@
 
 namespace app {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// Runs `step` once a browser frame until it returns false or throws.
+template <typename Step>
+[[noreturn]] void WebMainLoop(Step& step) {
+  auto frame = [](void* arg) {
+    try {
+      if ((*static_cast<Step*>(arg))()) return;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "herotrio: %s\n", e.what());
+    }
+    emscripten_cancel_main_loop();
+  };
+  emscripten_set_main_loop_arg(frame, &step, 0, /*simulate_infinite_loop=*/1);
+  std::abort();  // not reached: the call above never returns
+}
+#endif
 
 constexpr double kPreloadSliceSeconds = 0.004;
 
@@ -96,7 +116,10 @@ int RunWindowed(const Options& o) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(render->renderer(), &info);
     std::unique_ptr<FrameTimer> timer = FrameTimer::FromEnvironment(info.name ? info.name : "unknown");
-    for (long frame = 0; !world->quitRequested(); ++frame) {
+    long frame = 0;
+    // One frame; false once the game is done (quit, or the screenshot taken).
+    auto step = [&]() -> bool {
+      if (world->quitRequested()) return false;
       if (timer) timer->BeginFrame();
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
@@ -116,11 +139,20 @@ int RunWindowed(const Options& o) {
         failed = false;
         world->LoadScene(first);
       }
-      if (!o.screenshot.empty() && frame + 1 >= screenshotFrame) {
+      if (!o.screenshot.empty() && ++frame >= screenshotFrame) {
         if (!render->SaveScreenshot(o.screenshot)) status = 1;
-        break;
+        return false;
       }
+      return true;
+    };
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame; this call does not return, and everything above stays
+    // alive on the stack while the page runs.
+    WebMainLoop(step);
+#else
+    while (step()) {
     }
+#endif
   } catch (const engine::LoadError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     status = 2;

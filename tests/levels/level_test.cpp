@@ -80,6 +80,7 @@ std::string StoreFor(const SolutionCase& tc) {
 
 void ExpectFinished(const GameRun& r, const SolutionCase& tc) {
   ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(HasObject(r.dump, "/GameLevelManager")) << "the run ended outside a level, in " << r.dump.value("scene", "");
   EXPECT_EQ(Status(r.dump), "GameFinish");
   int stars = Component(r.dump, "/GameLevelManager", "GameLevelManager")["_numberStarCurrent"].get<int>();
   ASSERT_TRUE(r.dump["store"].contains(tc.scene));

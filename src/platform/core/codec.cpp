@@ -1,6 +1,5 @@
 #include "platform/core/codec.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -8,16 +7,14 @@
 #include <stdexcept>
 
 #include "platform/core/load_limits.h"
+#include "platform/core/shortest_text.h"
 #include "platform/core/world.h"
 
 namespace engine {
 
 Json FloatToJson(float f) {
   if (!std::isfinite(f)) return nullptr;
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, f);
-  *res.ptr = '\0';
-  return std::strtod(buf, nullptr);
+  return std::strtod(ShortestText(f).c_str(), nullptr);
 }
 
 const char* JsonKindName(const Json& j) {

@@ -1,10 +1,10 @@
 #include "platform/core/load_error.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/core/shortest_text.h"
 #include "platform/core/utf8.h"
 
 namespace engine {
@@ -59,9 +59,7 @@ std::string SafeText(std::string_view text, size_t maxBytes) {
 
 std::string NumberText(double v) {
   if (std::floor(v) == v && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, res.ptr);
+  return ShortestText(v);
 }
 
 std::string LoadError::Format(const std::string& file, const std::string& path, const std::string& problem) {

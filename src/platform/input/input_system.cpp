@@ -216,6 +216,12 @@ void InputSystem::HandleWindow(const SDL_WindowEvent& window) {
     Queued q{Queued::Kind::Focus, {}, {}, {}};
     q.flag = window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
     queue_.push_back(q);
+  } else if (window.event == SDL_WINDOWEVENT_HIDDEN || window.event == SDL_WINDOWEVENT_MINIMIZED) {
+    // A page switched away from (a phone's other app, another tab) may be hidden without
+    // losing focus first: it pauses and saves as a window losing focus does.
+    Queued q{Queued::Kind::Focus, {}, {}, {}};
+    q.flag = false;
+    queue_.push_back(q);
   }
 }
 

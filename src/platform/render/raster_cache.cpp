@@ -74,6 +74,11 @@ uint64_t ContentHash(std::string_view bytes) {
 RasterCache::RasterCache(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
 std::filesystem::path RasterCache::DefaultDir() {
+#ifdef __EMSCRIPTEN__
+  // In the browser a file system outside the store's folder lives in the page's memory, beside
+  // the textures it would duplicate: no disk cache there.
+  return {};
+#endif
   if (const char* own = std::getenv("HEROTRIO_CACHE_DIR"); own && *own) return own;
   // The XDG rule first; elsewhere (phones) the app's own data folder.
   if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/store/browser_storage.h"
 #include "platform/store/store_file.h"
 
 namespace engine {
@@ -239,6 +240,7 @@ void KeyValueStore::Execute(sqlite3_stmt* statement, int rc, std::string_view wh
   if (!writable_) return;  // said once at opening
   if (rc == SQLITE_OK) rc = sqlite3_step(statement);
   if (rc != SQLITE_DONE) LogFailure(what, key);
+  if (batchDepth_ == 0) PersistBrowserStorage();
   if (writeObserver_) writeObserver_(key);
 }
 
@@ -262,7 +264,10 @@ void KeyValueStore::EndBatch(bool commit) {
   batchOpen_ = false;
   StatementUse use(queries_[commit ? kCommit : kRollback].get());
   int rc = use.get() ? sqlite3_step(use.get()) : SQLITE_MISUSE;
-  if (rc == SQLITE_DONE) return;
+  if (rc == SQLITE_DONE) {
+    if (commit) PersistBrowserStorage();
+    return;
+  }
   LogFailure(commit ? "commit a batch" : "roll back a batch", {});
   // A failed COMMIT may leave the transaction open; end it so later writes are not held in it.
   if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
