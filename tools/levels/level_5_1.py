@@ -147,7 +147,16 @@ lv.pit(10)               # 152-161 two crumbling platforms, a flyer crossing
 lv.flat(3, 6)            # 162-167
 lv.half_dn(3)            # 168-169
 LAST = lv.width
-lv.flat(2, 16)           # 170-185 two lizards, the flag
+lv.flat(2, 16)           # 170-185 two lizards, checkpoint 4
+CP4 = LAST + 13
+RIDE2 = lv.width
+lv.pit(14)               # 186-199 the last ride, bats over it, a lizard spitting along it
+FIN = lv.width
+lv.flat(2, 12)           # 200-211 health
+RUN2 = lv.width
+lv.pit(12)               # 212-223 the last crumbling run, a flyer crossing over it
+END2 = lv.width
+lv.flat(2, 14)           # 224-237 the flag
 
 # ---- A: the first pool, the near bank's lizard, the lift and its bats --------------------------
 lv.on(5, "Bullet"); lv.on(7, "Bullet")
@@ -224,7 +233,31 @@ l4 = lizard(LAST + 3.5, LAST + 6.5, 2, 3.0)
 l5 = lizard(LAST + 10.5, LAST + 7.5, 2, 2.5)
 wake(GAP + 10, l4, l5)
 lv.on(LAST + 2, "Gold"); lv.on(LAST + 3, "Gold")
-lv.flag(LAST + 14)
+
+# ---- G: checkpoint 4, the last ride: it stops under a hero in the air, so a hop over a spit
+# lands back on it; red, which never touches it, crosses on its own wings ---------------------
+lv.checkpoint(CP4)
+lv.on(CP4 - 2, "Bullet")
+water(RIDE2, 14, 2)
+ride2 = ride(RIDE2 + 1, 1.75, [leg(0, 0, 1.2, 0.5), leg(12, 0, 1.2, 0.5)])
+b5 = bat(RIDE2 + 6, 2.65, 0.1)
+b6 = bat(RIDE2 + 10, 2.65, 0.1)
+l6 = lizard(FIN + 7.5, FIN + 2.5, 2, 3.0)
+wake(CP4 + 1, b5, b6, l6)
+lv.item("Gold", RIDE2 + 4, 3.4); lv.item("Gold", RIDE2 + 8, 3.4)
+lv.on(FIN + 4, "Hp")
+lv.on(FIN + 8, "Gold"); lv.on(FIN + 9, "Gold")
+
+# ---- H: the last crumbling run under a crossing flyer ------------------------------------------
+water(RUN2, 12, 2)
+for x in (RUN2 + 2, RUN2 + 6, RUN2 + 10):
+    crumble(x, 1.75)
+f4 = flyer(RUN2 + 1, 4.3, 10, 0, 1.6, 1.5, 1.5)
+wake(FIN + 6, f4)
+for x in (RUN2 + 4, RUN2 + 8):
+    lv.item("Gold", x, 3.9)
+lv.on(END2 + 3, "Gold"); lv.on(END2 + 4, "Gold"); lv.on(END2 + 5, "Gold")
+lv.flag(END2 + 9)
 
 # ---- the wake zones ---------------------------------------------------------------------------
 for i, (c, paths) in enumerate(WAKES, 1):
