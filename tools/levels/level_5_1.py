@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 # Writes assets/scenes/level_5_1.json: the first level of city 5, water and air. A lift over a
-# water gap with bats waiting over it, a crumbling run over the water under a flyer with a
-# lizard spitting along it from the far bank, a high road over a ride that only blue's energised
-# double jump reaches, a box green pushes to a wall with a lizard on top, and a last lift
-# through a ring of birds with a hawk shooting across the gap. Run from the repository root;
-# the JSON it writes is what ships.
+# water gap with bats waiting over it; a crumbling run over the water under a flyer, a lizard
+# spitting along it from the far bank; a high road over a ride, reached by blue's energised
+# double jump; a box green pushes to a wall with a lizard on top; a lift under a ring of birds
+# with a hawk shooting across the gap; a crumbling pair with a flyer bobbing between them; a
+# ride with bats over it and a lizard at its far end; a last crumbling run under a crossing
+# flyer. Run from the repository root; the JSON it writes is what ships.
 import levelkit
 from levelkit import pos
 
@@ -135,15 +136,15 @@ RIDE = lv.width
 lv.pit(14)               # 94-107 the ride over the water; the high road over it
 YARD = lv.width
 lv.flat(1, 14)           # 108-121 the box's yard
+CP3 = YARD + 2           # past the ride: one left at the far bank is never needed again
 TOP = lv.width
 lv.flat(3, 10)           # 122-131 the wall's top, a lizard's walk
-CP3 = TOP + 8
 LIFT2 = lv.width
 lv.pit(12)               # 132-143 the last lift, through a ring of birds, a hawk across the gap
 END = lv.width
 lv.flat(3, 8)            # 144-151 health, bullets
 GAP = lv.width
-lv.pit(10)               # 152-161 two crumbling platforms, a flyer crossing
+lv.pit(10)               # 152-161 two crumbling platforms, a flyer bobbing between them
 lv.flat(3, 6)            # 162-167
 lv.half_dn(3)            # 168-169
 LAST = lv.width
@@ -152,7 +153,8 @@ CP4 = LAST + 13
 RIDE2 = lv.width
 lv.pit(14)               # 186-199 the last ride, bats over it, a lizard spitting along it
 FIN = lv.width
-lv.flat(2, 12)           # 200-211 health
+CP5 = FIN + 1            # past the last ride, before the last run
+lv.flat(2, 12)           # 200-211 checkpoint 5, health
 RUN2 = lv.width
 lv.pit(12)               # 212-223 the last crumbling run, a flyer crossing over it
 END2 = lv.width
@@ -164,7 +166,7 @@ lv.on(10, "Gold"); lv.on(11, "Gold")
 water(POOL, 4)
 f1 = flyer(POOL + 2, 0.7, 0, 2.1, 1.4, 1.2, 1.2)
 lv.item("Gold", POOL + 2, 2.6)
-l1 = lizard(BANK1 + 3.5, BANK1 + 9.5, 0, 3.0)
+l1 = lizard(BANK1 + 9.5, BANK1 + 3.5, 0, 3.0)   # walking at the hero: jumped head-on
 wake(8, f1, l1)
 lv.on(BANK1 + 1, "Gold"); lv.on(BANK1 + 10, "Gold")
 water(LIFT1, 12)
@@ -182,7 +184,7 @@ lv.on(CP1 + 4, "Bullet")
 water(RUN, 16)
 # three platforms: red's glide from the bank lands on the middle one, its next on the far bank;
 # the walkers hop all three and cannot stop on the way back
-for x in (RUN + 2, RUN + 6.5, RUN + 11):
+for x in (RUN + 2, RUN + 6.5, RUN + 11.5):
     crumble(x, -0.25)
 f2 = flyer(RUN + 3, 2.3, 10, 0, 1.6, 0.4, 0.4)
 l2 = lizard(FAR + 9.5, FAR + 2.5, 0, 2.5)
@@ -206,18 +208,23 @@ b4 = bat(RIDE + 10, 2.0, 0.15)
 wake(CP2 + 1, b3, b4)
 
 # ---- D: the box to the wall, the lizard on top -------------------------------------------------
+# a stone lip at the yard's mouth: the box cannot be pushed back into the water
+lv.tiles_at(YARD, YARD + 1, 2, "S")
+lv.checkpoint(CP3)
 box(YARD + 5.5, 1.5)
 lv.on(YARD + 2, "Gold"); lv.on(YARD + 8, "Gold")
+# it wakes as a hero tops the wall, at the far end of its walk: the hero has its first pause
+# to shoot it before it spits
 l3 = lizard(TOP + 8.5, TOP + 2.5, 3, 2.5)
-wake(YARD + 1, l3)
-lv.checkpoint(CP3)
+wake(TOP, l3)
 
 # ---- E: the last lift, through the ring, the hawk ---------------------------------------------
 water(LIFT2, 12, 3)
 lift2 = lift(LIFT2 + 1, 2.75, [leg(0, 0, 1.3, 1), leg(10, 0, 1.3, 1)])
-r1 = ring(LIFT2 + 6, 6.3, 1.5, 4, 60)
-h1 = hawk(END + 6, 3.95, END + 1, END + 7)
-wake(CP3 + 1, lift2, h1)
+r1 = ring(LIFT2 + 6, 5.65, 1.1, 4, 60)
+h1 = hawk(END + 4, 3.95, END + 1, END + 6, 2.5)
+wake(TOP + 9, lift2)
+wake(LIFT2 + 5, h1)   # in the rider's reach before its first shot
 lv.on(END + 2, "Hp")
 lv.on(END + 5, "Bullet")
 
@@ -230,21 +237,23 @@ wake(END + 4, f3)
 for x in (GAP + 3, GAP + 7):
     lv.item("Gold", x, 4.2)
 l4 = lizard(LAST + 3.5, LAST + 6.5, 2, 3.0)
-l5 = lizard(LAST + 10.5, LAST + 7.5, 2, 2.5)
+l5 = lizard(LAST + 10.5, LAST + 7.5, 2, 3.5)
 wake(GAP + 10, l4, l5)
 lv.on(LAST + 2, "Gold"); lv.on(LAST + 3, "Gold")
 
-# ---- G: checkpoint 4, the last ride: it stops under a hero in the air, so a hop over a spit
-# lands back on it; red, which never touches it, crosses on its own wings ---------------------
+# ---- G: checkpoint 4, the last ride: a walker on it shoots the bats as they dive and the far
+# bank's lizard before it spits; red, which never touches a ride, crosses on its own -----------
 lv.checkpoint(CP4)
 lv.on(CP4 - 2, "Bullet")
 water(RIDE2, 14, 2)
 ride2 = ride(RIDE2 + 1, 1.75, [leg(0, 0, 1.2, 0.5), leg(12, 0, 1.2, 0.5)])
 b5 = bat(RIDE2 + 6, 2.65, 0.1)
 b6 = bat(RIDE2 + 10, 2.65, 0.1)
-l6 = lizard(FIN + 7.5, FIN + 2.5, 2, 3.0)
-wake(CP4 + 1, b5, b6, l6)
+l6 = lizard(FIN + 7.5, FIN + 2.5, 2, 3.5)
+wake(CP4 + 1, b5, b6)
+wake(RIDE2 + 9, l6)   # once the rider is in reach of it: a spit from further off could not be stopped
 lv.item("Gold", RIDE2 + 4, 3.4); lv.item("Gold", RIDE2 + 8, 3.4)
+lv.checkpoint(CP5)
 lv.on(FIN + 4, "Hp")
 lv.on(FIN + 8, "Gold"); lv.on(FIN + 9, "Gold")
 
