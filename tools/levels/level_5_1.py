@@ -221,7 +221,7 @@ wake(TOP, l3)
 # ---- E: the last lift, through the ring, the hawk ---------------------------------------------
 water(LIFT2, 12, 3)
 lift2 = lift(LIFT2 + 1, 2.75, [leg(0, 0, 1.3, 1), leg(10, 0, 1.3, 1)])
-r1 = ring(LIFT2 + 6, 5.65, 1.1, 4, 60)
+r1 = ring(LIFT2 + 6, 5.55, 1.0, 4, 60)
 h1 = hawk(END + 4, 3.95, END + 1, END + 6, 2.5)
 wake(TOP + 9, lift2)
 wake(LIFT2 + 5, h1)   # in the rider's reach before its first shot
