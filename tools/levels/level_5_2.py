@@ -223,7 +223,7 @@ wake("Wake Robot 2", 130, [robot("Robot 2", 139.5)])
 # ---- J: the slope stair to the plateau, the saw on its loop and the third robot -----------------
 lv.on(STAIR + 2, "Gold", dy=1.0); lv.on(STAIR + 5, "Gold"); lv.on(STAIR + 8, "Gold", dy=1.0)
 lv.on(PLATEAU + 2, "Gold")
-wake("Wake Plateau", PLATEAU, [saw(PLATEAU + 5.5, 4.45, [point(0, 0, 2.2), point(2, 0, 2.2), point(2, 2.6, 2.2),
+wake("Wake Plateau", PLATEAU, [saw(PLATEAU + 4.5, 4.45, [point(0, 0, 2.2), point(2, 0, 2.2), point(2, 2.6, 2.2),
                                                          point(0, 2.6, 2.2)], "ClosedLoop"),
                                robot("Robot 3", PLATEAU + 14.5)])
 lv.on(PLATEAU + 9, "Gold"); lv.on(PLATEAU + 10, "Gold")
