@@ -1,7 +1,7 @@
 // Level 5-2 played by scripts through the real game binary: the solution crosses every beam,
-// capacitor and hand of the works untouched, and the ferry, which waits at its lip for a hero,
-// carries nobody who walks on over it: that hero falls, and the next one comes back at the
-// gate's checkpoint while the ferry shuttles on by itself.
+// capacitor and hand of the works untouched; only blue walks up the slope stair; and the ferry,
+// which waits at its lip for a hero, carries nobody who walks on over it: that hero falls, and
+// the next one comes back at the gate's checkpoint while the ferry shuttles on by itself.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +52,38 @@ TEST(LevelFiveTwo, TheSolutionCrossesTheWorksUntouchedWithEveryStar) {
   EXPECT_EQ(CurrentHero(r.DumpAt(99.5)), "/PlayerManager/HeroGreen") << "green takes the crate wall";
   for (const char* crate : {"/Boxes/Crate 1", "/Boxes/Crate 2"}) {
     EXPECT_FALSE(Object(r.dump, crate)["active"].get<bool>()) << crate;
+  }
+}
+
+// The slope stair is blue's: red's hover stops at the first half slope and green slides back
+// down the first flight, each held right at it for twelve seconds; blue, in the solution, walks up
+// onto the plateau (four up) without a stop.
+TEST(LevelFiveTwo, OnlyBlueWalksUpTheSlopeStair) {
+  struct Case {
+    const char* hero;
+    std::string script;
+    double at;
+    bool onThePlateau;
+  };
+  const std::vector<Case> cases = {
+      {"Red", Data("l52_stair_red.txt"), 94, false},
+      {"Green", Data("l52_stair_green.txt"), 94, false},
+      {"Blue", Solution(kScene), 89.5, true},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.hero);
+    GameRun r = Play(std::string("l52_stair_") + tc.hero, Args(tc.script, tc.at + 0.5) + " --dump-at " + Fixed(tc.at));
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json at = r.DumpAt(tc.at);
+    const std::string hero = std::string("/PlayerManager/Hero") + tc.hero;
+    ASSERT_EQ(CurrentHero(at), hero);
+    if (tc.onThePlateau) {
+      EXPECT_GT(X(at, hero), 152);
+      EXPECT_GT(Object(at, hero)["position"][1].get<double>(), 4);
+    } else {
+      EXPECT_LT(X(at, hero), 145) << "got up the stair";
+      EXPECT_LT(Object(at, hero)["position"][1].get<double>(), 2) << "got up the first flight";
+    }
   }
 }
 
