@@ -206,12 +206,15 @@ lv.on(112, "Bullet")
 # ---- H: the crumbling run under a beam and a bat -----------------------------------------------
 # Seven crumbling platforms bridge the pit; a walker that jumps leaves its platform and it falls
 # away under it. A bat loops over the run's start at jump height and a beam sweeps its middle:
-# red hovers, stops for the beam, and jump-shoots the bat with the platform whole under it.
+# red hovers, stops for the beam and jumps for the star with the platform whole under it.
 C = CRUMBLE
 for i in range(7):
     crumbling(C + 1 + 2 * i)
 lv.tiles_at(C + 6, C + 11, 5, "S")
-wake("Wake Run", C - 4, [bat("Bat 2", C + 5.5, 2.6, 3)])
+# A saw runs the length of the run in its surface, its blade's top 0.4 over the platforms: under
+# red's hover, in a walker's way (a walker hops it, and each hop drops a platform behind).
+wake("Wake Run", C - 4, [bat("Bat 2", C + 5.5, 2.6, 3),
+                         saw(C + 12, -0.02, [point(0, 0, 2.0, 0.3), point(-10, 0, 2.0, 0.3)])])
 sweep("Sweep 4", C + 8.5, 0, 4)
 lv.item("Gold", C + 2, 0.8); lv.item("Gold", C + 4, 0.8); lv.item("Gold", C + 12, 0.8)
 lv.item("Star", C + 6.5, 2.2)                    # star 2: over the run, a jump from a platform
