@@ -2,10 +2,11 @@
 # Writes assets/scenes/level_5_2.json: the second level of city 5, the works. Beams and robots
 # riding path movers: a gate of two sweeping beams with a blue marker between them, a ferry
 # that carries the hero across a pit under a sweeping beam, a robot bat over a yard with a saw
-# on its beat, a corridor where capacitors and crushers take turns, a crumbling run under a
-# beam and a bat (red's hover), a steep slope stair to a plateau (blue's walk), a room behind a
-# crate wall under the plateau's end (green's walk, star 3) and a lift rising past a beam to the
-# last bat and robot and the flag. Run from the repository root; the JSON it writes is what ships.
+# on its beat, a corridor where capacitors and crushers take turns, a crumbling run with a saw
+# in its surface under a beam and a bat (red's hover), a stair of half slopes to a plateau
+# (blue's walk), a room behind a crate wall under the plateau's end (green's walk, star 3) and a
+# lift rising past a beam to the last bat and robot and the flag. Run from the repository root;
+# the JSON it writes is what ships.
 import levelkit
 from levelkit import pos
 
@@ -24,7 +25,7 @@ WORKS = lv.width
 lv.flat(0, 24)           # 82-105 the works: capacitors and crushers under a low roof
 lv.flat(0, 10)           # 106-115 health, checkpoint 3
 CRUMBLE = lv.width
-lv.pit(14)               # 116-129 the crumbling run under a beam and a bat
+lv.pit(14)               # 116-129 the crumbling run: a saw in it, a beam and a bat over it
 lv.flat(0, 12)           # 130-141 health, the second laser robot
 STAIR = lv.width
 lv.half_up(0)            # 142-151 the slope stair: two flights of two half slopes, a landing
@@ -203,7 +204,7 @@ lv.on(108, "Hp")
 lv.checkpoint(110)
 lv.on(112, "Bullet")
 
-# ---- H: the crumbling run under a beam and a bat -----------------------------------------------
+# ---- H: the crumbling run: a saw in it, a beam and a bat over it --------------------------------
 # Seven crumbling platforms bridge the pit; a walker that jumps leaves its platform and it falls
 # away under it. A bat loops over the run's start at jump height and a beam sweeps its middle:
 # red hovers, stops for the beam and jumps for the star with the platform whole under it.
@@ -252,7 +253,7 @@ lv.add("Beams", {"name": "Sweep 5", "prefab": P + "trap_laze_rotation.json", "po
                                                   "_speedAngleLaze": 45, "_heightMaxLaze": 3.65}]})
 lv.item("Gold", LIFT + 3.5, 1.4); lv.item("Gold", LIFT + 7.5, 2.4)
 
-# ---- N: the last bat and robot, the flag ------------------------------------------
+# ---- N: the last bat and robot, the flag --------------------------------------------------------
 lv.on(LIFT + 12, "Bullet")
 wake("Wake Last", LIFT + 10, [bat("Bat 3", LIFT + 19.5, 2.6, 4), robot("Robot 4", LIFT + 26.5)])
 lv.on(LIFT + 15, "Gold"); lv.on(LIFT + 16, "Gold"); lv.on(LIFT + 22, "Gold"); lv.on(LIFT + 23, "Gold")
