@@ -93,7 +93,7 @@ TEST(LevelFiveThree, TheSolutionOpensEveryRockByItsChainAndIsNeverHurt) {
 // checkpoint 2 with right held; the circle has rolled on into the pit at the tunnel's end and
 // is gone, and blue walks down, shoots the tunnel's walker and leaps the pit to checkpoint 3.
 TEST(LevelFiveThree, AHeroRunDownByTheCircleComesBackAtCheckpointTwoToAClearTunnel) {
-  GameRun r = Play("l53_run_down", Args(Data("l53_run_down.txt"), 62) + " --dump-at 42.0");
+  GameRun r = Play("l53_run_down", Args(Data("l53_run_down.txt"), 63) + " --dump-at 43.2");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<int> hurts = HeroHurts(r, "Green");
   EXPECT_EQ(hurts.size(), 3u);
@@ -104,7 +104,7 @@ TEST(LevelFiveThree, AHeroRunDownByTheCircleComesBackAtCheckpointTwoToAClearTunn
   EXPECT_GT(green, 106) << "run down before the circle's shelf";
   EXPECT_LT(green, 128) << "run down in the tunnel, not on the slopes";
 
-  Json back = r.DumpAt(42.0);
+  Json back = r.DumpAt(43.2);
   EXPECT_EQ(Status(back), "Playing");
   EXPECT_EQ(CurrentHero(back), "/PlayerManager/HeroBlue");
   EXPECT_NEAR(X(back, CurrentHero(back)), Object(back, "/CheckPoints/Revival 2")["position"][0].get<double>(), 1.5);

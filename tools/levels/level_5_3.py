@@ -192,7 +192,7 @@ SHELF = 106
 lv.tiles_at(SHELF, SHELF + 5, 6, "S")
 wake_circle = SHELF + 5
 cx, cy = SHELF + 4, 6.95
-ROLL = 4.0
+ROLL = 3.6
 PIT = TUNNEL + 18
 track = [(cx, cy), (SHELF + 5.5, cy), (SHELF + 7.2, 3.95)]
 for i, h in enumerate((3, 2, 1)):                # each slope two columns down by one, then a flat
