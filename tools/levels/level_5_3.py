@@ -5,7 +5,8 @@
 # mouth, road rocks on the climb out of the pit floor, the big circle rolling down the quarry's
 # slopes after the hero into a low tunnel with a walker in it, a blasting gallery whose timed
 # bombs open its super rocks one after another, a crate tunnel with a box that green pushes to
-# the foot of a wall, and a wide pit to a ledge a fog guards before the flag.
+# the foot of a wall, monkeys over two pits, a wide pit to a ledge a fog guards, and a last
+# fuse whose chain opens the tunnel to the flag.
 # Run from the repository root; the JSON it writes is what ships.
 import levelkit
 from levelkit import pos
@@ -31,24 +32,24 @@ lv.flat(2, 6)            # 82-87 the second road rock
 lv.half_up(2)            # 88-89
 lv.flat(3, 24)           # 90-113 checkpoint 2, the energy, the high ledge, the circle's shelf
 SLOPES = lv.width
-lv.half_dn(3)            # 112-113 the quarry's slopes the circle rolls down
-lv.flat(2, 4)            # 114-117
-lv.half_dn(2)            # 118-119
-lv.flat(1, 4)            # 120-123
-lv.half_dn(1)            # 124-125
+lv.half_dn(3)            # 114-115 the quarry's slopes the circle rolls down
+lv.flat(2, 4)            # 116-119
+lv.half_dn(2)            # 120-121
+lv.flat(1, 4)            # 122-125
+lv.half_dn(1)            # 126-127
 TUNNEL = lv.width
-lv.flat(0, 18)           # 126-143 the low tunnel, a walker in it
-lv.pit(4)                # 144-147 the circle ends here
+lv.flat(0, 18)           # 128-145 the low tunnel, a walker in it
+lv.pit(4)                # 146-149 the circle ends here
 BANK = lv.width
-lv.flat(0, 12)           # 148-159 checkpoint 3 lights the gallery's fuses
+lv.flat(0, 12)           # 150-161 checkpoint 3 lights the gallery's fuses
 GALLERY = lv.width
-lv.flat(0, 30)           # 160-189 the blasting gallery, then out
+lv.flat(0, 30)           # 162-191 the blasting gallery, then out
 CRATES = lv.width
-lv.flat(0, 8)            # 190-197 the crate tunnel: two crates, then the box
-lv.flat(0, 7)            # 198-204 out of it: green pushes the box to the wall
+lv.flat(0, 8)            # 192-199 the crate tunnel: two crates, then the box
+lv.flat(0, 7)            # 200-206 out of it: green pushes the box to the wall
 WALL = lv.width
-lv.flat(2, 16)           # 205-220 checkpoint 4 on the wall's top, a fog
-lv.half_dn(2)            # 221-222
+lv.flat(2, 16)           # 207-222 checkpoint 4 on the wall's top, a fog
+lv.half_dn(2)            # 223-224
 LAST = lv.width
 lv.flat(1, 6)            # 225-230 the last walker
 ROPES = lv.width
