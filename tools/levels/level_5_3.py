@@ -253,12 +253,12 @@ walker("Walker 4", LAST + 1.5, LAST + 4.5, speed=1.2)
 lv.on(WALL + 9, "Gold"); lv.on(WALL + 10, "Gold")
 
 # ---- I: the monkeys over the pits ----------------------------------------------------------------
-# Each rope hangs from a stone slab over its pit; the monkey climbs from below the lips to just
-# under the slab and waits there: the leap goes under it while it is up (or a shot from the lip
-# takes it on its way down).
+# Each rope hangs from a stone slab 4 over the lips (low enough to stay below the hero buttons);
+# the monkey climbs from below the lips to just under the slab and waits there: the leap goes
+# under it while it is up (or a shot from the lip takes it on its way down).
 for i, c in enumerate((ROPES, ROPES + 9)):
-    lv.tiles_at(c, c + 4, 7, "S")
-    climber("Climber %d" % (i + 3), c + 2, 0.8, 5.0, 6, speed=1.6, wait_low=0.4, wait_high=1.4, start_high=i == 1)
+    lv.tiles_at(c, c + 4, 6, "S")
+    climber("Climber %d" % (i + 3), c + 2, 0.8, 4.5, 5, speed=1.6, wait_low=0.4, wait_high=1.4, start_high=i == 1)
 wake("Wake Climbers 2", LAST, ["/Enemies/Climber 3", "/Enemies/Climber 4"])
 lv.item("Gold", ROPES + 2, 2.6); lv.item("Gold", ROPES + 11, 2.6)
 
