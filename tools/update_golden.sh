@@ -12,5 +12,5 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j6 --target herotrio test_levels
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software
-HEROTRIO_UPDATE_GOLDEN=1 "$build/tests/levels/test_levels" --gtest_filter='GoldenDumps.*'
+HEROTRIO_UPDATE_GOLDEN=1 "$build/tests/levels/test_levels" --gtest_filter='Levels/LevelSolution.FinishesStartedOnItsOwnInItsRecordedState/*'
 git --no-pager diff --stat -- tests/levels/data/golden.txt

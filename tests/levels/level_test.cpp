@@ -1,9 +1,11 @@
-// The city 1 levels played by scripts through the real game binary: every level finishes with
-// its own solution (started on its own and from the world map), each hero can finish each level
-// alone, and the roster's switches, deaths and game over work on real terrain.
+// The levels played by scripts through the real game binary: every level finishes with its own
+// solution (started on its own, in its recorded end state, and from the world map), each hero
+// can finish the city 1 levels alone, and the roster's switches, deaths and game over work on
+// real terrain.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "golden.h"
 #include "platform/core/json.h"
 #include "support/game_run.h"
 
@@ -86,14 +89,39 @@ void ExpectFinished(const GameRun& r, const SolutionCase& tc) {
   EXPECT_TRUE(Active(r.dump, "/UI/GUIDialogGameFinish"));
 }
 
-TEST(LevelSolutions, EachSolutionFinishesItsLevelStartedOnItsOwn) {
-  const std::vector<SolutionCase> solutions = Solutions();
-  ASSERT_FALSE(solutions.empty());
-  for (const SolutionCase& tc : solutions) {
-    SCOPED_TRACE(tc.scene);
-    std::string store = tc.city > 1 ? " --store-set City_" + std::to_string(tc.city) + "=1" : "";
-    GameRun r = Play("solution", Level(tc.scene) + " --seconds 240 --input " + Quote(Solution(tc.scene)) + store);
-    ExpectFinished(r, tc);
+// Failures name the level, not the bytes of the case.
+void PrintTo(const SolutionCase& tc, std::ostream* os) { *os << tc.scene; }
+
+class LevelSolution : public ::testing::TestWithParam<SolutionCase> {};
+
+std::string CaseName(const ::testing::TestParamInfo<SolutionCase>& info) {
+  std::string name = info.param.scene;
+  for (char& c : name) {
+    if (c == ' ' || c == '-') c = '_';
+  }
+  return name;
+}
+
+// One run serves two checks: the solution finishes the level started on its own (its city
+// bought), and the level ends in the state recorded in golden.txt.
+TEST_P(LevelSolution, FinishesStartedOnItsOwnInItsRecordedState) {
+  const SolutionCase& tc = GetParam();
+  golden::Line line = golden::For(tc.scene);
+  std::string store = tc.city > 1 ? " --store-set City_" + std::to_string(tc.city) + "=1" : "";
+  GameRun r = Play("solution", Level(tc.scene) + " --seconds " + Fixed(golden::kSeconds) + " --seed " +
+                                   std::to_string(line.seed) + " --input " + Quote(Solution(tc.scene)) + store);
+  ExpectFinished(r, tc);
+  const std::string hash = golden::HashOf(Slurp(r.dumpFile));
+  if (golden::Updating()) {
+    line.hash = hash;
+    golden::Record(line);
+  } else if (line.hash.empty()) {
+    ADD_FAILURE() << "\"" << tc.scene << "\" has a solution but no line in tests/levels/data/golden.txt: run "
+                  << "tools/update_golden.sh and check the new line in";
+  } else if (hash != line.hash) {
+    ADD_FAILURE() << "\"" << tc.scene << "\" (seed " << line.seed << ") no longer ends in its recorded state: its "
+                  << "dump hashes to " << hash << ", golden.txt holds " << line.hash << ". The dump is " << r.dumpFile
+                  << ". If behaviour was changed on purpose, run tools/update_golden.sh; otherwise find what changed.";
   }
 }
 
@@ -116,39 +144,34 @@ TEST(LevelSolutions, NextAfterLevelOneOneLoadsLevelOneTwo) {
 }
 
 // The world map's route: the menu's own singletons carry the city's level list into the level.
-TEST(LevelSolutions, EachSolutionFinishesItsLevelEnteredFromTheWorldMap) {
+TEST_P(LevelSolution, FinishesEnteredFromTheWorldMap) {
+  const SolutionCase& tc = GetParam();
   GameRun direct = Play("direct", Level("Level 1-1") + " --seconds 1.5");
-  double directStart = direct.StatusTime("Playing");
+  const double directStart = direct.StatusTime("Playing");
   ASSERT_GT(directStart, 0);
-  for (const SolutionCase& tc : Solutions()) {
-    SCOPED_TRACE(tc.scene);
-    std::string menu = "0.5 tap play\n1.5 tap city-" + std::to_string(tc.city) + "\n2.5 tap level-" + tc.scene + "\n";
-    std::string menuFile = Tmp("menu_script.txt");
-    std::ofstream(menuFile) << menu;
-    // Later levels are locked on a fresh store: unlock them as finishing the ones before would.
-    std::string store = StoreFor(tc);
-    GameRun entry = Play("entry", "--seconds 6 --input " + menuFile + store);
-    double levelStart = entry.StatusTime("Playing");
-    ASSERT_GT(levelStart, 0) << "the level never started from the world map";
-    // The solution's times count from the level's own start.
-    std::ostringstream script;
-    script << menu;
-    std::istringstream solution(Slurp(Solution(tc.scene)));
-    for (std::string line; std::getline(solution, line);) {
-      std::istringstream words(line);
-      double t;
-      if (!(words >> t)) continue;
-      std::string rest;
-      std::getline(words, rest);
-      script << Fixed(t + levelStart - directStart) << rest << "\n";
-    }
-    std::string scriptFile = Tmp("route_script.txt");
-    std::ofstream(scriptFile) << script.str();
-    GameRun r = Play("route", "--seconds 245 --input " + scriptFile + store);
-    ExpectFinished(r, tc);
-    EXPECT_EQ(r.dump["scene"], tc.scene);
+  // The solution in a section of its own, which starts when the level enters play: its times
+  // count from the level's own start.
+  std::ostringstream script;
+  script << "0.5 tap play\n1.5 tap city-" << tc.city << "\n2.5 tap level-" << tc.scene << "\n0 from Playing\n";
+  std::istringstream solution(Slurp(Solution(tc.scene)));
+  for (std::string line; std::getline(solution, line);) {
+    std::istringstream words(line);
+    double t;
+    if (!(words >> t)) continue;
+    std::string rest;
+    std::getline(words, rest);
+    script << Fixed(std::max(0.0, t - directStart)) << rest << "\n";
   }
+  const std::string scriptFile = Tmp("route_script.txt");
+  std::ofstream(scriptFile) << script.str();
+  // Later levels are locked on a fresh store: unlock them as finishing the ones before would.
+  GameRun r = Play("route", "--seconds 250 --input " + scriptFile + StoreFor(tc));
+  ExpectFinished(r, tc);
+  EXPECT_EQ(r.dump["scene"], tc.scene);
+  EXPECT_EQ(r.Scenes(), (std::vector<std::string>{"Menu Game", "Scenes Loading Level", tc.scene}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSolution, ::testing::ValuesIn(Solutions()), CaseName);
 
 // ---- one hero alone ----------------------------------------------------------------------
 

@@ -65,6 +65,9 @@ std::vector<std::vector<std::string>> Cities() {
   return cities;
 }
 
+// The world map's city buttons.
+constexpr int kMapCities = 6;
+
 std::string SceneFile(const std::string& scene) {
   std::string file = Asset("project.json")["scenes"][scene].get<std::string>();
   return file.substr(file.rfind('/') + 1);
@@ -107,11 +110,13 @@ TEST(CityRun, EveryCityFromTheMenuEachOpenedByTheLastLevelOfTheOneBefore) {
       if (c == 0) cityOneGold += GoldInLevel(SceneFile(level));  // their solutions take every coin
     }
   }
+  // The city after the last one with levels, if the map has one, is pressed at the end.
   const int next = static_cast<int>(cities.size()) + 1;
+  const bool comingSoon = next <= kMapCities;
   script.Add(2, "tap ad-close");
   script.Add(2.5, "tap home");
   script.Add(3, "tap play");
-  script.Add(3.5, "tap city-" + std::to_string(next));
+  if (comingSoon) script.Add(3.5, "tap city-" + std::to_string(next));
   script.Add(4.5, "quit");
 
   GameRun r = script.Run("city", 250.0 * played, "");
@@ -129,7 +134,7 @@ TEST(CityRun, EveryCityFromTheMenuEachOpenedByTheLastLevelOfTheOneBefore) {
   for (const auto& city : cities) {
     for (const std::string& level : city) EXPECT_EQ(saved.value(level, -1), 3) << level << ": each solution takes every star";
   }
-  for (int c = 2; c <= next && c <= 6; ++c) EXPECT_EQ(saved.value("City_" + std::to_string(c), 0), 1) << "city " << c;
+  for (int c = 2; c <= next && c <= kMapCities; ++c) EXPECT_EQ(saved.value("City_" + std::to_string(c), 0), 1) << "city " << c;
   EXPECT_FALSE(saved.contains("City_" + std::to_string(next + 1)));
   // No city was bought: the buy dialog never took a press, and the coins stayed (a city costs
   // more than a run's coins, so a purchase would show as a fall).
@@ -138,7 +143,7 @@ TEST(CityRun, EveryCityFromTheMenuEachOpenedByTheLastLevelOfTheOneBefore) {
   }
   EXPECT_GT(cityOneGold, 0);
   EXPECT_GE(saved.value("gold", 0), cityOneGold) << "a city was paid for";
-  if (next <= 6) {
+  if (comingSoon) {
     // The city after the last one with levels: pressed, it offers neither its empty board nor a sale.
     EXPECT_TRUE(Shown(r.dump, "/Canvas/WorldMap/MapArea/City_" + std::to_string(next) + "/ComingSoon"));
     EXPECT_FALSE(Shown(r.dump, "/Canvas/WorldMap/BuyDialog"));

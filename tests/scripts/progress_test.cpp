@@ -165,10 +165,11 @@ TEST(Progress, CityTwoIsBoughtWithEnoughGoldAndRefusedWithout) {
   }
 }
 
-// The shipped map: city 6 holds no level yet. Pressed with gold enough, then "yes" pressed where the
-// dialog's button would be, it is neither sold nor opened.
+// City 6 with no level yet (its board emptied). Pressed with gold enough, then "yes" pressed
+// where the dialog's button would be, it is neither sold nor opened.
 TEST(Progress, ACityComingSoonIsNotSold) {
-  GameRun r = Play("soon", "--scene 'Menu Game' --seconds 1.5 --input " + Quote(Data("buy_city_6.txt")) +
+  const std::string menu = WriteMenuWithEmptyBoards(Tmp("menu_city_6_soon.json"), {6});
+  GameRun r = Play("soon", "--scene-file " + Quote(menu) + " --seconds 1.5 --input " + Quote(Data("buy_city_6.txt")) +
                                " --store-set gold=5000");
   ASSERT_EQ(r.status, 0) << r.err;
   const Json& saved = r.dump["store"];

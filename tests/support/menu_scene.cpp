@@ -25,13 +25,39 @@ Json& Top(Json& scene, const std::string& name) {
   throw std::runtime_error("menu scene: no object " + name);
 }
 
-}  // namespace
-
-std::string WriteMenuWithLevels(const std::string& path, const BoardLevels& levels) {
+Json ShippedMenu() {
   std::ifstream in(std::string(HEROTRIO_ASSETS) + "/scenes/menu_game.json");
   std::stringstream text;
   text << in.rdbuf();
-  Json scene = Json::parse(text.str());
+  return Json::parse(text.str());
+}
+
+bool IsLevelButton(const Json& o) {
+  for (const Json& c : o.value("components", Json::array())) {
+    if (c.value("type", std::string()) == "LevelInCity") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string WriteMenuWithEmptyBoards(const std::string& path, const std::vector<int>& cities) {
+  Json scene = ShippedMenu();
+  Json& map = Child(Top(scene, "Canvas"), "WorldMap");
+  for (int city : cities) {
+    Json& children = Child(map, "Board_" + std::to_string(city))["children"];
+    Json kept = Json::array();
+    for (const Json& c : children) {
+      if (!IsLevelButton(c)) kept.push_back(c);
+    }
+    children = kept;
+  }
+  std::ofstream(path) << scene.dump(1);
+  return path;
+}
+
+std::string WriteMenuWithLevels(const std::string& path, const BoardLevels& levels) {
+  Json scene = ShippedMenu();
   Json& map = Child(Top(scene, "Canvas"), "WorldMap");
   const Json model = Child(Child(map, "Board_1"), "Level_Level_1-1");
   for (const auto& [city, level] : levels) {

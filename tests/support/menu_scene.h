@@ -1,4 +1,4 @@
-// The game's main-menu scene with level buttons added to city boards. The shipped map may have
+// The game's main-menu scene with level buttons added to or taken off city boards. The shipped map may have
 // no city for sale that holds a level; tests of buying and opening cities make one.
 #pragma once
 
@@ -13,5 +13,8 @@ using BoardLevels = std::vector<std::pair<int, std::string>>;
 
 // Writes the menu scene with the levels added to `path` and returns it.
 std::string WriteMenuWithLevels(const std::string& path, const BoardLevels& levels);
+// Writes the menu scene with every level button taken off these cities' boards (a city of the
+// game not built yet: coming soon) to `path` and returns it.
+std::string WriteMenuWithEmptyBoards(const std::string& path, const std::vector<int>& cities);
 
 }  // namespace gametest

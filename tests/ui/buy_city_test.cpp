@@ -117,7 +117,7 @@ TEST_F(BuyCity, WhileTheDialogIsOpenTheMapBehindTakesNoInput) {
   EXPECT_FALSE(w.Active(kMap));
 }
 
-// The shipped map: city 6 holds no level yet. Tapping it, even stored as
+// A city whose board holds no level yet (its board emptied here). Tapping it, even stored as
 // unlocked, opens neither its board nor the buy dialog, and no gold is taken.
 TEST(ComingSoonCity, IsNeitherSoldNorOpened) {
   for (const bool stored : {false, true}) {
@@ -125,7 +125,7 @@ TEST(ComingSoonCity, IsNeitherSoldNorOpened) {
     MenuWorld w;
     w.store().SetInt("gold", 5000);
     if (stored) w.store().SetInt("City_6", 1);
-    w.LoadMenu();
+    w.LoadMenuWithEmptyBoards({6});
     w.Tap("play");
     w.Tap("city-6");
     EXPECT_FALSE(w.Active(kBuyDialog));

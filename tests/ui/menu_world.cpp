@@ -45,6 +45,11 @@ void MenuWorld::LoadMenuWithLevels(const gametest::BoardLevels& levels) {
   Frames(1);
 }
 
+void MenuWorld::LoadMenuWithEmptyBoards(const std::vector<int>& cities) {
+  world->LoadScenePathNow(gametest::WriteMenuWithEmptyBoards(gametest::Tmp("menu_game.json"), cities));
+  Frames(1);
+}
+
 void MenuWorld::Frames(int n) {
   for (int i = 0; i < n; ++i) world->Tick(1.0f / 60.0f);
 }

@@ -25,6 +25,8 @@ class MenuWorld {
   void LoadMenu();
   // The menu with these levels added to city boards (see support/menu_scene.h).
   void LoadMenuWithLevels(const gametest::BoardLevels& levels);
+  // The menu with these cities' boards emptied: cities coming soon.
+  void LoadMenuWithEmptyBoards(const std::vector<int>& cities);
   void Frames(int n = 1);
   // A touch on the control, then one frame.
   void Tap(const std::string& control);

@@ -195,6 +195,7 @@ TEST(WorldMap, ACityWhoseBoardNamesNoSceneIsComingSoon) {
   struct Case {
     std::string name;
     gametest::BoardLevels added;
+    std::vector<int> emptied;
     std::set<int> soon;
   };
   const std::set<int> withLevels = CitiesWithLevels();
@@ -202,19 +203,24 @@ TEST(WorldMap, ACityWhoseBoardNamesNoSceneIsComingSoon) {
   for (int city = 1; city <= 6; ++city) {
     if (!withLevels.count(city)) shippedSoon.insert(city);
   }
-  std::vector<Case> cases = {{"shipped map", {}, shippedSoon}};
+  // Cities 5 and 6 with their boards emptied, as before their levels were built.
+  std::set<int> lastTwoSoon = shippedSoon;
+  lastTwoSoon.insert({5, 6});
+  std::vector<Case> cases = {{"shipped map", {}, {}, shippedSoon}, {"cities 5 and 6 emptied", {}, {5, 6}, lastTwoSoon}};
   if (!shippedSoon.empty()) {
     // The first city without a level gets one of city 1's.
     const int first = *shippedSoon.begin();
     std::set<int> soon = shippedSoon;
     soon.erase(first);
-    cases.push_back({"city " + std::to_string(first) + " holds a level", {{first, "Level 1-2"}}, soon});
+    cases.push_back({"city " + std::to_string(first) + " holds a level", {{first, "Level 1-2"}}, {}, soon});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MenuWorld w;
     w.store().SetInt("City_4", 1);  // stored unlocked does not make a city playable
-    if (c.added.empty()) {
+    if (!c.emptied.empty()) {
+      w.LoadMenuWithEmptyBoards(c.emptied);
+    } else if (c.added.empty()) {
       w.LoadMenu();
     } else {
       w.LoadMenuWithLevels(c.added);
