@@ -72,10 +72,13 @@ def pad(c, h, force):
                     "components": [{"type": "TrapBouncing", "_force": force}]})
 
 
-def capacitor(x, h, rest, on):
+# A capacitor on the ground at h, `tall` times the template's height (a tall one under a roof
+# leaves no room to fly over it).
+def capacitor(x, h, rest, on, tall=1.0):
     name = named("Capacitors", "Capacitor")
-    lv.add("Capacitors", {"name": name, "prefab": P + "trap_capacitor.json", "position": pos(x, h + 0.85),
-                          "components": [{"type": "TrapCapacitor", "_damage": 25, "_timeWaitAttack": rest,
+    lv.add("Capacitors", {"name": name, "prefab": P + "trap_capacitor.json", "position": pos(x, h + 0.8 * tall + 0.05),
+                          "scale": [1, tall],
+                          "components": [{"type": "TrapCapacitor", "_damage": 35, "_timeWaitAttack": rest,
                                           "_timeAttack": on}]})
     return "/Capacitors/" + name
 
@@ -189,6 +192,7 @@ lv.checkpoint(67)
 pad(PAD1, 0, 12.5)
 pad(PAD2, 3, 12.5)
 lv.tiles_at(SHELF, SHELF + 12, 7, "P")          # the shelf over the tunnel, the climb's top
+lv.tiles_at(SHELF, SHELF + 2, 6, "S")           # the mouth's lintel: the crates fill what is left
 crate(SHELF + 0.5, 4.5)
 crate(SHELF + 1.5, 4.5)
 for c in range(SHELF + 3, SHELF + 10, 2):
@@ -205,9 +209,13 @@ lv.checkpoint(105)
 # ---- F: the capacitor islands over fire ------------------------------------------------------------
 for c0 in (ISLES, ISLES + 6, ISLES + 12, ISLES + 18):
     fires(c0, 2, 2)
-caps = [capacitor(ISLES + 4.5, 3, 2.5, 1.2), capacitor(ISLES + 10.5, 3, 2.0, 1.2), capacitor(ISLES + 16.5, 3, 3.0, 1.2)]
+TALL = 1.6                                       # 2.56 high: 0.44 under the roof
+caps = [capacitor(ISLES + 4.5, 3, 2.5, 1.2, TALL), capacitor(ISLES + 10.5, 3, 2.0, 1.2, TALL),
+        capacitor(ISLES + 16.5, 3, 3.0, 1.2, TALL)]
 wake(ISLES - 6, caps)
-lv.tiles_at(ISLES, ISLES + 20, 6, "S")          # the roof: each island's capacitor must be passed through
+lv.tiles_at(ISLES, ISLES + 20, 7, "S")          # the roof: each island's capacitor must be passed through
+for h in range(8, levelkit.TOP):                 # and a wall from its start to the ceiling: no way over it
+    lv.tiles_at(ISLES, ISLES + 1, h, "S")
 lv.on(ISLES + 23, "Hp")
 
 # ---- G: the singers' yard ----------------------------------------------------------------------
