@@ -239,7 +239,7 @@ for x in (LONG + 2.5, LONG + 16.5):
 lv.on(LONG + 20, "Hp")
 
 # ---- I: checkpoint 5, the last wheel, a lizard, the last bats, the flag ---------------------------
-lv.checkpoint(LAST + 1)
+lv.checkpoint(LAST + 2)
 lv.on(LAST + 3, "Bullet")
 wheel(LAST + 8.5, 3.4, 1.7, 7, 2, 30)
 wake(LAST + 2, [lizard(LAST + 18, LAST + 13, 1, 2.5)])
