@@ -51,17 +51,17 @@ int Between(const std::vector<double>& times, double from, double to) {
   return n;
 }
 
-// Red takes the shield at about 83 s and is down among the flames at 87 s (the third star lies
-// there); it hops the stones and climbs out before the shield's ten seconds run out.
+// Red takes the shield at about 84 s and is down among the flames at 86 s, where the third star
+// lies; it hops the stones and climbs out before the shield's ten seconds run out.
 TEST(LevelSixOne, TheShieldTurnsTheFireTrenchIntoAWalk) {
-  GameRun r = Play("l61", Args(Solution(kScene), 125) + " --dump-at 87");
+  GameRun r = Play("l61", Args(Solution(kScene), 125) + " --dump-at 86.1");
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(Status(r.dump), "GameFinish");
   EXPECT_EQ(Stars(r.dump), 3);
 
   const std::vector<double> taken = Raised(r, kShield, "_eventCollision");
   ASSERT_EQ(taken.size(), 1u) << "the solution takes the shield once";
-  Json inside = r.DumpAt(87);
+  Json inside = r.DumpAt(86.1);
   EXPECT_LT(Y(inside, kRed), kInTheFire) << "red walks down in the fire";
   EXPECT_GT(X(inside, kRed), 170);
   EXPECT_EQ(Between(Raised(r, kRed, "_eventTakeDamageTime"), taken[0], taken[0] + 9.5), 0)
@@ -71,10 +71,10 @@ TEST(LevelSixOne, TheShieldTurnsTheFireTrenchIntoAWalk) {
 }
 
 // Red flies over the shield and burns in the trench. The next hero comes back at the fourth
-// post with the three stars kept and the shield where it was, walks into it and through the
-// fire unhurt.
+// post with the two stars kept and the shield where it was, walks into it and through the fire
+// unhurt, taking the third star down there.
 TEST(LevelSixOne, AHeroThatSkipsTheShieldBurnsAndTheNextWalksTheTrenchOnIt) {
-  GameRun r = Play("l61_shield", Args(Data("l61_shield_skipped.txt"), 102) + " --dump-at 90.4");
+  GameRun r = Play("l61_shield", Args(Data("l61_shield_skipped.txt"), 104) + " --dump-at 91.2");
   ASSERT_EQ(r.status, 0) << r.err;
   const double died = r.StatusTime("Result");
   ASSERT_GT(died, 85) << "red was lost before the trench, or never";
@@ -82,7 +82,7 @@ TEST(LevelSixOne, AHeroThatSkipsTheShieldBurnsAndTheNextWalksTheTrenchOnIt) {
   EXPECT_GT(Between(Raised(r, kRed, "_eventTakeDamageTime"), 85, died), 0) << "red did not burn";
   EXPECT_FALSE(Roster(r.dump)["_lifeHeroRed"].get<bool>());
 
-  Json back = r.DumpAt(90.4);
+  Json back = r.DumpAt(91.2);
   ASSERT_EQ(Status(back), "Playing");
   const std::string hero = CurrentHero(back);
   EXPECT_NE(hero, kRed);
@@ -90,13 +90,14 @@ TEST(LevelSixOne, AHeroThatSkipsTheShieldBurnsAndTheNextWalksTheTrenchOnIt) {
   EXPECT_FALSE(revival["active"].get<bool>()) << "checkpoint 4 was taken on the way";
   EXPECT_NEAR(X(back, hero), revival["position"][0].get<double>(), 1.5);
   EXPECT_TRUE(Object(back, kShield)["active"].get<bool>()) << "the shield was taken before the death";
-  EXPECT_EQ(Stars(back), 3);
+  EXPECT_EQ(Stars(back), 2);
 
   EXPECT_EQ(Status(r.dump), "Playing");
   EXPECT_EQ(CurrentHero(r.dump), hero);
   EXPECT_FALSE(Object(r.dump, kShield)["active"].get<bool>()) << "the next hero did not take the shield";
   EXPECT_GT(X(r.dump, hero), kTrenchEnd) << "the next hero did not get through the trench";
   EXPECT_EQ(Component(r.dump, hero, HeroType(hero))["_hpCurrent"].get<double>(), 100) << "burned while shielded";
+  EXPECT_EQ(Stars(r.dump), 3) << "the third star lies down in the fire";
 }
 
 }  // namespace

@@ -133,15 +133,15 @@ lv.flat(1, 20)           # 46-65 two fire wheels over the path
 lv.flat(1, 4)            # 66-69 checkpoint 2
 PAD1 = lv.width
 lv.flat(0, 1)            # 70 the first pad's dip
-lv.flat(4, 4)            # 71-74 the ledge
+lv.flat(3, 4)            # 71-74 the ledge
 PAD2 = lv.width
-lv.flat(3, 1)            # 75 the second pad's dip
-lv.flat(4, 2)            # 76-77
+lv.flat(2, 1)            # 75 the second pad's dip
+lv.flat(3, 1)            # 76
 SHELF = lv.width
-lv.flat(4, 12)           # 78-89 the tunnel under the shelf (crates at its mouth, star 2 at its end)
-lv.flat(7, 13)           # 90-102 the heights: two kamikaze bats
-lv.flat(7, 4)            # 103-106 checkpoint 3
-lv.dn(7, 4)              # 107-110 down to 3
+lv.flat(3, 13)           # 77-89 the tunnel under the shelf (crates at its mouth, star 2 at its end)
+lv.flat(6, 13)           # 90-102 the heights: two kamikaze bats
+lv.flat(6, 5)            # 103-107 checkpoint 3
+lv.dn(6, 3)              # 108-110 down to 3
 lv.flat(3, 3)            # 111-113
 ISLES = lv.width
 lv.flat(2, 2)            # 114-115 fire
@@ -190,19 +190,21 @@ for c in (WHEELS + 2, WHEELS + 3, WHEELS + 10, WHEELS + 11, WHEELS + 18, WHEELS 
 # ---- D: checkpoint 2, the climb of pads; the crates seal the tunnel under the shelf ---------------
 lv.checkpoint(67)
 pad(PAD1, 0, 12.5)
-pad(PAD2, 3, 12.5)
-lv.tiles_at(SHELF, SHELF + 12, 7, "P")          # the shelf over the tunnel, the climb's top
-lv.tiles_at(SHELF, SHELF + 2, 6, "S")           # the mouth's lintel: the crates fill what is left
-crate(SHELF + 0.5, 4.5)
-crate(SHELF + 1.5, 4.5)
-for c in range(SHELF + 3, SHELF + 10, 2):
+pad(PAD2, 2, 12.5)
+lv.tiles_at(SHELF, SHELF + 13, 6, "P")          # the shelf over the tunnel, the climb's top
+# Two crates in the mouth; a stone over the inner one leaves no room above it, so nothing but a
+# green hero walking into them opens the tunnel.
+lv.tiles_at(SHELF + 1, SHELF + 2, 5, "S")
+crate(SHELF + 0.5, 3.5)
+crate(SHELF + 1.5, 3.5)
+for c in range(SHELF + 4, SHELF + 11, 2):
     lv.on(c, "Gold")
-lv.item("Star", SHELF + 11, 4.9)                 # star 2: only green opens the tunnel
+lv.item("Star", SHELF + 12, 3.9)                 # star 2: only green opens the tunnel
 for c in (SHELF + 4, SHELF + 5, SHELF + 8, SHELF + 9):
-    lv.item("Gold", c + 0.5, 7.8)
+    lv.item("Gold", c + 0.5, 6.8)
 
 # ---- E: the heights: kamikaze bats ----------------------------------------------------------------
-wake(SHELF + 8, [bat(96.5, 7.85), bat(101.5, 7.9)])
+wake(SHELF + 8, [bat(96.5, 6.85), bat(101.5, 6.9)])
 lv.on(92, "Bullet")
 lv.checkpoint(105)
 
@@ -227,14 +229,14 @@ for c in (YARD + 4, YARD + 10, YARD + 16):
 # ---- H: checkpoint 4, the shield, the long fire trench ---------------------------------------------
 lv.checkpoint(163)
 lv.on(167, "Shield")
-STONES = (LONG + 4, LONG + 9, LONG + 13)
+STONES = (LONG + 3, LONG + 4, LONG + 8, LONG + 9, LONG + 13, LONG + 14)
 fires(LONG, 18, 1, skip=STONES)
 for c in STONES:
     lv.tiles_at(c, c + 1, 2, "S")
-emi = [emitter(LONG + 7, 1, 1.6), emitter(LONG + 11.5, 1, 1.6)]
+emi = [emitter(LONG + 6.5, 1, 1.6), emitter(LONG + 11.5, 1, 1.6)]
 wake(162, emi)
-lv.item("Star", LONG + 6.5, 1.9)                 # star 3, down in the fire
-for x in (LONG + 2.5, LONG + 16.5):
+lv.item("Star", LONG + 1.5, 1.9)                 # star 3, down in the fire
+for x in (LONG + 6.5, LONG + 16.5):
     lv.item("Gold", x, 1.9)
 lv.on(LONG + 20, "Hp")
 
