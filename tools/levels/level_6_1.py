@@ -145,26 +145,26 @@ lv.dn(6, 3)              # 108-110 down to 3
 lv.flat(3, 3)            # 111-113
 ISLES = lv.width
 lv.flat(2, 2)            # 114-115 fire
-lv.flat(3, 4)            # 116-119 island 1
-lv.flat(2, 2)            # 120-121 fire
-lv.flat(3, 4)            # 122-125 island 2
-lv.flat(2, 2)            # 126-127 fire
-lv.flat(3, 4)            # 128-131 island 3
-lv.flat(2, 2)            # 132-133 fire
-lv.flat(3, 8)            # 134-141 health
+lv.flat(3, 5)            # 116-120 island 1
+lv.flat(2, 2)            # 121-122 fire
+lv.flat(3, 5)            # 123-127 island 2
+lv.flat(2, 2)            # 128-129 fire
+lv.flat(3, 5)            # 130-134 island 3
+lv.flat(2, 2)            # 135-136 fire
+lv.flat(3, 5)            # 137-141 health
 YARD = lv.width
-lv.flat(3, 18)           # 139-156 the singers' yard
-lv.half_dn(3)            # 157-158
-lv.flat(2, 8)            # 159-166 checkpoint 4, the shield
+lv.flat(3, 18)           # 142-159 the singers' yard
+lv.half_dn(3)            # 160-161
+lv.flat(2, 8)            # 162-169 checkpoint 4, the shield
 LONG = lv.width
-lv.flat(1, 18)           # 167-184 the long fire trench with its stepping stones
-lv.flat(2, 6)            # 185-190 health
-lv.half_dn(2)            # 191-192
-lv.flat(1, 6)            # 193-198 checkpoint 5
+lv.flat(1, 18)           # 170-187 the long fire trench with its stepping stones
+lv.flat(2, 6)            # 188-193 health
+lv.half_dn(2)            # 194-195
+lv.flat(1, 6)            # 196-201
 LAST = lv.width
-lv.flat(1, 16)           # 199-214 the last wheel, a lizard
-lv.flat(1, 16)           # 215-230 the last bats
-lv.flat(1, 10)           # 231-240 the flag
+lv.flat(1, 16)           # 202-217 checkpoint 5, the last wheel, a lizard
+lv.flat(1, 16)           # 218-233 the last bats
+lv.flat(1, 10)           # 234-243 the flag
 
 # ---- A: the start, the first fire trench with an emitter ---------------------------------------
 lv.on(4, "Bullet"); lv.on(6, "Bullet")
@@ -209,16 +209,17 @@ lv.on(92, "Bullet")
 lv.checkpoint(105)
 
 # ---- F: the capacitor islands over fire ------------------------------------------------------------
-for c0 in (ISLES, ISLES + 6, ISLES + 12, ISLES + 18):
+for c0 in (ISLES, ISLES + 7, ISLES + 14, ISLES + 21):
     fires(c0, 2, 2)
 TALL = 1.6                                       # 2.56 high: 0.44 under the roof
-caps = [capacitor(ISLES + 4.5, 3, 2.5, 1.2, TALL), capacitor(ISLES + 10.5, 3, 2.0, 1.2, TALL),
-        capacitor(ISLES + 16.5, 3, 3.0, 1.2, TALL)]
+# Each island has two tiles of standing room before its capacitor and one after it.
+caps = [capacitor(ISLES + 5, 3, 2.5, 1.2, TALL), capacitor(ISLES + 12, 3, 2.0, 1.2, TALL),
+        capacitor(ISLES + 19, 3, 3.0, 1.2, TALL)]
 wake(ISLES - 6, caps)
-lv.tiles_at(ISLES, ISLES + 20, 7, "S")          # the roof: each island's capacitor must be passed through
+lv.tiles_at(ISLES, ISLES + 23, 7, "S")          # the roof: each island's capacitor must be passed through
 for h in range(8, levelkit.TOP):                 # and a wall from its start to the ceiling: no way over it
     lv.tiles_at(ISLES, ISLES + 1, h, "S")
-lv.on(ISLES + 23, "Hp")
+lv.on(ISLES + 25, "Hp")
 
 # ---- G: the singers' yard ----------------------------------------------------------------------
 wake(YARD - 2, [singer(YARD + 7.5, 3), singer(YARD + 13.5, 3)])
