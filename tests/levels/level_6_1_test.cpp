@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "platform/core/json.h"
 #include "support/game_run.h"
@@ -37,18 +36,24 @@ int Stars(const Json& dump) {
 }
 double Y(const Json& dump, const std::string& path) { return Object(dump, path)["position"][1].get<double>(); }
 
-// Times at which `object` raised `event`.
-std::vector<double> Raised(const GameRun& r, const std::string& object, const std::string& event) {
-  std::vector<double> at;
-  for (const Json& j : r.trace) {
-    if (j["kind"] == "event" && j["object"] == object && j["event"] == event) at.push_back(j["time"].get<double>());
-  }
-  return at;
+bool IsEvent(const Json& line, const std::string& object, const std::string& event) {
+  return line["kind"] == "event" && line["object"] == object && line["event"] == event;
 }
-int Between(const std::vector<double>& times, double from, double to) {
+// How often `object` raised `event` between `from` and `to` (seconds of the run).
+int RaisedBetween(const GameRun& r, const std::string& object, const std::string& event, double from, double to) {
   int n = 0;
-  for (double t : times) n += t >= from && t <= to;
+  for (const Json& j : r.trace) {
+    const double t = j["time"].get<double>();
+    n += IsEvent(j, object, event) && t >= from && t <= to;
+  }
   return n;
+}
+// When `object` first raised `event`, or -1.
+double FirstRaised(const GameRun& r, const std::string& object, const std::string& event) {
+  for (const Json& j : r.trace) {
+    if (IsEvent(j, object, event)) return j["time"].get<double>();
+  }
+  return -1;
 }
 
 // Red takes the shield at about 84 s and is down among the flames at 86 s, where the third star
@@ -59,15 +64,13 @@ TEST(LevelSixOne, TheShieldTurnsTheFireTrenchIntoAWalk) {
   ASSERT_EQ(Status(r.dump), "GameFinish");
   EXPECT_EQ(Stars(r.dump), 3);
 
-  const std::vector<double> taken = Raised(r, kShield, "_eventCollision");
-  ASSERT_EQ(taken.size(), 1u) << "the solution takes the shield once";
+  ASSERT_EQ(RaisedBetween(r, kShield, "_eventCollision", 0, 125), 1) << "the solution takes the shield once";
+  const double taken = FirstRaised(r, kShield, "_eventCollision");
   Json inside = r.DumpAt(86.1);
   EXPECT_LT(Y(inside, kRed), kInTheFire) << "red walks down in the fire";
   EXPECT_GT(X(inside, kRed), 170);
-  EXPECT_EQ(Between(Raised(r, kRed, "_eventTakeDamageTime"), taken[0], taken[0] + 9.5), 0)
-      << "the fire burned a shielded hero";
-  EXPECT_EQ(Between(Raised(r, kRed, "_eventTakeDamage"), taken[0], taken[0] + 9.5), 0)
-      << "a fire ball hit a shielded hero";
+  EXPECT_EQ(RaisedBetween(r, kRed, "_eventTakeDamageTime", taken, taken + 9.5), 0) << "the fire burned a shielded hero";
+  EXPECT_EQ(RaisedBetween(r, kRed, "_eventTakeDamage", taken, taken + 9.5), 0) << "a fire ball hit a shielded hero";
 }
 
 // Red flies over the shield and burns in the trench. The next hero comes back at the fourth
@@ -79,7 +82,7 @@ TEST(LevelSixOne, AHeroThatSkipsTheShieldBurnsAndTheNextWalksTheTrenchOnIt) {
   const double died = r.StatusTime("Result");
   ASSERT_GT(died, 85) << "red was lost before the trench, or never";
   ASSERT_LT(died, 92);
-  EXPECT_GT(Between(Raised(r, kRed, "_eventTakeDamageTime"), 85, died), 0) << "red did not burn";
+  EXPECT_GT(RaisedBetween(r, kRed, "_eventTakeDamageTime", 85, died), 0) << "red did not burn";
   EXPECT_FALSE(Roster(r.dump)["_lifeHeroRed"].get<bool>());
 
   Json back = r.DumpAt(91.2);
