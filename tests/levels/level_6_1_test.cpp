@@ -59,14 +59,14 @@ double FirstRaised(const GameRun& r, const std::string& object, const std::strin
 // Red takes the shield at about 84 s and is down among the flames at 86 s, where the third star
 // lies; it hops the stones and climbs out before the shield's ten seconds run out.
 TEST(LevelSixOne, TheShieldTurnsTheFireTrenchIntoAWalk) {
-  GameRun r = Play("l61", Args(Solution(kScene), 125) + " --dump-at 86.1");
+  GameRun r = Play("l61", Args(Solution(kScene), 125) + " --dump-at 86.4");
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(Status(r.dump), "GameFinish");
   EXPECT_EQ(Stars(r.dump), 3);
 
   ASSERT_EQ(RaisedBetween(r, kShield, "_eventCollision", 0, 125), 1) << "the solution takes the shield once";
   const double taken = FirstRaised(r, kShield, "_eventCollision");
-  Json inside = r.DumpAt(86.1);
+  Json inside = r.DumpAt(86.4);
   EXPECT_LT(Y(inside, kRed), kInTheFire) << "red walks down in the fire";
   EXPECT_GT(X(inside, kRed), 170);
   EXPECT_EQ(RaisedBetween(r, kRed, "_eventTakeDamageTime", taken, taken + 9.5), 0) << "the fire burned a shielded hero";
@@ -77,7 +77,7 @@ TEST(LevelSixOne, TheShieldTurnsTheFireTrenchIntoAWalk) {
 // post with the two stars kept and the shield where it was, walks into it and through the fire
 // unhurt, taking the third star down there.
 TEST(LevelSixOne, AHeroThatSkipsTheShieldBurnsAndTheNextWalksTheTrenchOnIt) {
-  GameRun r = Play("l61_shield", Args(Data("l61_shield_skipped.txt"), 104) + " --dump-at 91.2");
+  GameRun r = Play("l61_shield", Args(Data("l61_shield_skipped.txt"), 105) + " --dump-at 91.6");
   ASSERT_EQ(r.status, 0) << r.err;
   const double died = r.StatusTime("Result");
   ASSERT_GT(died, 85) << "red was lost before the trench, or never";
@@ -85,7 +85,7 @@ TEST(LevelSixOne, AHeroThatSkipsTheShieldBurnsAndTheNextWalksTheTrenchOnIt) {
   EXPECT_GT(RaisedBetween(r, kRed, "_eventTakeDamageTime", 85, died), 0) << "red did not burn";
   EXPECT_FALSE(Roster(r.dump)["_lifeHeroRed"].get<bool>());
 
-  Json back = r.DumpAt(91.2);
+  Json back = r.DumpAt(91.6);
   ASSERT_EQ(Status(back), "Playing");
   const std::string hero = CurrentHero(back);
   EXPECT_NE(hero, kRed);

@@ -111,7 +111,7 @@ def singer(x, h, reach=2):
 def bat(x, y):
     name = named("Enemies", "Bat")
     lv.add("Enemies", {"name": name, "prefab": P + "enemy_bat_hug_boom.json", "position": pos(x, y), "rotation": 180,
-                       "components": [{"type": "EnemyBatHugBoom", "_rangeAction": 0.5, "_damage": 20,
+                       "components": [{"type": "EnemyBatHugBoom", "_rangeAction": 0.4, "_damage": 20,
                                        "_rangeDamage": 1.2}]})
     return "/Enemies/" + name
 
@@ -204,7 +204,7 @@ for c in (SHELF + 4, SHELF + 5, SHELF + 8, SHELF + 9):
     lv.item("Gold", c + 0.5, 6.8)
 
 # ---- E: the heights: kamikaze bats ----------------------------------------------------------------
-wake(SHELF + 8, [bat(96.5, 6.85), bat(101.5, 6.9)])
+wake(SHELF + 8, [bat(96.5, 6.75), bat(101.5, 6.75)])
 lv.on(92, "Bullet")
 lv.checkpoint(105)
 
@@ -246,7 +246,7 @@ lv.checkpoint(LAST + 2)
 lv.on(LAST + 3, "Bullet")
 wheel(LAST + 8.5, 3.4, 1.7, 7, 2, 30)
 wake(LAST + 2, [lizard(LAST + 18, LAST + 13, 1, 2.5)])
-wake(LAST + 12, [bat(LAST + 21.5, 1.85), bat(LAST + 25.5, 1.9)])
+wake(LAST + 12, [bat(LAST + 21.5, 1.75), bat(LAST + 25.5, 1.75)])
 for c in (LAST + 19, LAST + 28, LAST + 29):
     lv.on(c, "Gold")
 lv.on(LAST + 33, "Hp")
