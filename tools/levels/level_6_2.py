@@ -123,7 +123,7 @@ def wake(c, *paths):
 # ---- A: the start, a lizard, the ground saw -------------------------------------------------
 lv.on(5, "Bullet"); lv.on(7, "Bullet")
 lv.on(9, "Gold"); lv.on(10, "Gold"); lv.on(11, "Gold")
-wake(8, lizard("Lizard 1", 16.5, 3.5))
+wake(6, lizard("Lizard 1", 16.5, 3.5))
 lv.on(20, "Gold"); lv.on(21, "Gold")
 # a blade running along the floor, leapt as it comes
 wake(SAW1 - 2, saw("Saw 1", SAW1 + 4.5, 0.5, [point(0, 0, 2.5, 0.4), point(6, 0, 2.5, 0.4)]))
@@ -142,10 +142,9 @@ lv.item("Star", RUN1 + 7.5, 2.6)                  # star 1, a hop over the middl
 lv.on(59, "Hp")
 
 # ---- C: hawks over a lizard, cover blocks, the high shelf (star 3) --------------------------
-lv.tiles_at(HAWK + 4, HAWK + 6, 2, "S")           # cover from the low hawk's line
-lv.tiles_at(HAWK + 15, HAWK + 17, 2, "S")
+lv.tiles_at(HAWK + 15, HAWK + 17, 1, "S")          # cover from the lizard's spit
 lv.tiles_at(HAWK + 22, HAWK + 27, 5, "P")         # the shelf, four over the floor
-wake(HAWK, hawk("Hawk 1", HAWK + 12, 1.0, HAWK + 8, HAWK + 14),
+wake(HAWK, hawk("Hawk 1", HAWK + 12, 0.85, HAWK + 8, HAWK + 14),
      lizard("Lizard 2", HAWK + 9.5, 4))
 wake(HAWK + 14, hawk("Hawk 2", HAWK + 24, 3.0, HAWK + 19, HAWK + 28))
 lv.on(HAWK + 2, "Gold"); lv.on(HAWK + 11, "Gold"); lv.on(HAWK + 12, "Gold")
@@ -154,13 +153,14 @@ lv.on(HAWK + 28, "Bullet")
 
 # ---- D: checkpoint 2, the circle down the hill over the foxhole ------------------------------
 lv.checkpoint(CP2)
-cx, cy = HILL + 3.5, 1.95
-# its centre keeps 0.95 over flat ground, its leg down the half slope parallel to it
+cx, cy = HILL + 3.5, 2.05
+# its centre keeps 1.05 over the ground, flat or sloped: a half slope's normal is tilted, and at
+# 0.95 over it the wheel (radius 0.9) touched the slope and stuck at its foot
 circle = add("Circles", "Circle 1", "trap_big_circle.json", cx, cy,
              {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0},
              {"type": "TrapBigCircle", "_speedRotation": 200},   # rolling left
-             path([point(0, 0, 3.0), point(HILL + 2 - cx, 0, 3.0), point(HILL - cx, 0.95 - cy, 3.0),
-                   point(DROP + 1 - cx, 0.95 - cy, 3.0), point(DROP + 1 - cx, -2 - cy, 3.0)], "Once"))
+             path([point(0, 0, 3.0), point(HILL + 2 - cx, 0, 3.0), point(HILL - cx, 1.05 - cy, 3.0),
+                   point(DROP + 1 - cx, 1.05 - cy, 3.0), point(DROP + 1 - cx, -2 - cy, 3.0)], "Once"))
 wake(FOX - 1, circle)
 lv.item("Gold", FOX + 1.5, -1.2)
 lv.on(FOX + 5, "Gold", dy=0.9)
@@ -168,10 +168,10 @@ lv.on(FOX + 5, "Gold", dy=0.9)
 # ---- E: checkpoint 3, the magnet, the ride under a robot bat, the robot on the far bank ------
 lv.checkpoint(HILL + 5)
 lv.on(HILL + 7, "Bullet"); lv.on(HILL + 8, "Bullet")
-lv.on(RIDE - 3, "Magnet")
+lv.on(RIDE - 1, "Magnet")
 wake(HILL + 6, bat("Bat 1", RIDE + 7.5, 4.2, 4))
 add("Platforms", "Ride", "platform_move_collision.json", RIDE + 1, 0.75,
-    path([point(0, 0, 1.8, 0.3), point(10, 0, 1.8, 1.5)]))
+    path([point(0, 0, 1.8, 0.3), point(11, 0, 1.8, 1.5)]))
 for i in range(4):                                # only the magnet pulls these in
     lv.item("Gold", RIDE + 3 + 2 * i, -0.4)
 wake(RIDE - 1, robot("Robot 1", BANK + 5.5, _rangeAction=1))
@@ -200,7 +200,6 @@ lv.item("Gold", RUN2 + 10, 1.9); lv.item("Gold", RUN2 + 14.5, 2.6)
 lv.checkpoint(RUN2 + 20)
 lv.pillar(RUN2 + 23.5, 2.0)
 lv.on(RUN2 + 26, "Hp")
-lv.tiles_at(END + 8, END + 10, 2, "S")            # cover from the hawk's line
 wake(END + 1, hawk("Hawk 3", END + 14, 2.0, END + 10, END + 18), lizard("Lizard 3", END + 12.5, 4),
      robot("Robot 2", END + 22.5, _rangeAction=1.5))
 lv.on(END + 6, "Gold"); lv.on(END + 7, "Gold"); lv.on(END + 16, "Gold"); lv.on(END + 17, "Gold")
