@@ -32,10 +32,9 @@ FOX = lv.width
 lv.flat(-2, 3)           # 106-108 the foxhole
 lv.half_up(-2)           # 109-112 its way out
 lv.half_up(-1)
-lv.flat(0, 2)            # 113-114
 HILL = lv.width
-lv.half_up(0)            # 115-116
-lv.flat(1, 14)           # 117-130 the circle's perch; checkpoint 3, the magnet
+lv.half_up(0)            # 113-114
+lv.flat(1, 16)           # 115-130 the circle's perch; checkpoint 3, the magnet
 RIDE = lv.width
 lv.pit(13)               # 131-143 the ride, a robot bat over it
 BANK = lv.width
@@ -127,7 +126,7 @@ wake(6, lizard("Lizard 1", 16.5, 3.5))
 lv.on(20, "Gold"); lv.on(21, "Gold")
 # a blade running along the floor, leapt as it comes
 wake(SAW1 - 2, saw("Saw 1", SAW1 + 4.5, 0.5, [point(0, 0, 2.5, 0.4), point(6, 0, 2.5, 0.4)]))
-lv.item("Gold", SAW1 + 5.5, 2.0); lv.item("Gold", SAW1 + 8.5, 2.0)
+lv.item("Gold", SAW1 + 11.5, 2.2); lv.item("Gold", SAW1 + 13.2, 2.2)   # on the leap over it
 
 # ---- B: checkpoint 1, the power-up, the fogs on the crumbling run ---------------------------
 lv.checkpoint(35)
@@ -153,15 +152,15 @@ lv.on(HAWK + 28, "Bullet")
 
 # ---- D: checkpoint 2, the circle down the hill over the foxhole ------------------------------
 lv.checkpoint(CP2)
-cx, cy = HILL + 3.5, 2.05
+cx, cy = HILL + 2.5, 2.05
 # its centre keeps 1.05 over the ground, flat or sloped: a half slope's normal is tilted, and at
 # 0.95 over it the wheel (radius 0.9) touched the slope and stuck at its foot
 circle = add("Circles", "Circle 1", "trap_big_circle.json", cx, cy,
              {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0},
              {"type": "TrapBigCircle", "_speedRotation": 200},   # rolling left
              path([point(0, 0, 3.0), point(HILL + 2 - cx, 0, 3.0), point(HILL - cx, 1.05 - cy, 3.0),
-                   point(DROP + 1 - cx, 1.05 - cy, 3.0), point(DROP + 1 - cx, -2 - cy, 3.0)], "Once"))
-wake(FOX - 1, circle)
+                   point(DROP + 1 - cx, 1.05 - cy, 3.0), point(DROP + 1 - cx, -1.3 - cy, 3.0)], "Once"))  # into the pit: gone
+wake(FOX + 1, circle)                             # from inside the hole, the wheel in view
 lv.item("Gold", FOX + 1.5, -1.2)
 lv.on(FOX + 5, "Gold", dy=0.9)
 
@@ -174,7 +173,7 @@ add("Platforms", "Ride", "platform_move_collision.json", RIDE + 1, 0.75,
     path([point(0, 0, 1.8, 0.3), point(11, 0, 1.8, 1.5)]))
 for i in range(4):                                # only the magnet pulls these in
     lv.item("Gold", RIDE + 3 + 2 * i, -0.4)
-wake(RIDE - 1, robot("Robot 1", BANK + 5.5, _rangeAction=1))
+wake(RIDE - 1, robot("Robot 1", BANK + 4.5, _rangeAction=1))
 lv.checkpoint(BANK + 1)                           # at once: the ride stays on this side
 
 # ---- F: the crates in the tunnel: green walks into them --------------------------------------
@@ -192,7 +191,7 @@ for x in (RUN2 + 1, RUN2 + 3, RUN2 + 8, RUN2 + 10, RUN2 + 12, RUN2 + 17):
     crumbling(x, 0.75)
 saws = [saw("Saw 2", RUN2 + 5.5, -1.0, [point(0, 0, 2.2, 0.8), point(0, 4.0, 2.2, 1.0)]),
         saw("Saw 3", RUN2 + 14.5, 3.0, [point(0, 0, 2.2, 0.8), point(0, -4.0, 2.2, 1.0)])]
-wake(TUN + 12, *saws, fog("Fog 3", RUN2 + 10.5, 1, _rangeAction=1.5), bat("Bat 2", RUN2 + 12, 4.4, 4))
+wake(TUN + 12, *saws, fog("Fog 3", RUN2 + 9.5, 1, _rangeAction=1.5), bat("Bat 2", RUN2 + 12, 4.4, 4))
 lv.item("Star", RUN2 + 5.5, 2.4)                  # star 2, on the first saw's path
 lv.item("Gold", RUN2 + 10, 1.9); lv.item("Gold", RUN2 + 14.5, 2.6)
 
