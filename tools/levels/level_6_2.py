@@ -175,6 +175,7 @@ for i in range(4):                                # only the magnet pulls these 
     lv.item("Gold", RIDE + 3 + 2 * i, -0.4)
 wake(RIDE - 1, robot("Robot 1", BANK + 4.5, _rangeAction=1))
 lv.checkpoint(BANK + 1)                           # at once: the ride stays on this side
+lv.on(BANK + 2, "Hp")
 
 # ---- F: the crates in the tunnel: green walks into them --------------------------------------
 for c in range(TUN, TUN + 8):
