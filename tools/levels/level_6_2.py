@@ -170,10 +170,10 @@ lv.on(HILL + 7, "Bullet"); lv.on(HILL + 8, "Bullet")
 lv.on(RIDE - 1, "Magnet")
 wake(HILL + 6, bat("Bat 1", RIDE + 7.5, 4.2, 4))
 add("Platforms", "Ride", "platform_move_collision.json", RIDE + 1, 0.75,
-    path([point(0, 0, 1.8, 0.3), point(11, 0, 1.8, 1.5)]))
+    path([point(0, 0, 1.8, 0.3), point(11, 0, 1.8, 2.0)]))
 for i in range(4):                                # only the magnet pulls these in
     lv.item("Gold", RIDE + 3 + 2 * i, -0.4)
-wake(RIDE - 1, robot("Robot 1", BANK + 4.5, _rangeAction=1))
+wake(RIDE - 1, robot("Robot 1", BANK + 6, _rangeAction=0.5))
 lv.checkpoint(BANK + 1)                           # at once: the ride stays on this side
 lv.on(BANK + 2, "Hp")
 
@@ -201,7 +201,7 @@ lv.checkpoint(RUN2 + 20)
 lv.pillar(RUN2 + 23.5, 2.0)
 lv.on(RUN2 + 26, "Hp")
 wake(END + 1, hawk("Hawk 3", END + 14, 2.0, END + 10, END + 18), lizard("Lizard 3", END + 12.5, 4),
-     robot("Robot 2", END + 22.5, _rangeAction=1.5))
+     robot("Robot 2", END + 21.5, _rangeAction=1))
 lv.on(END + 6, "Gold"); lv.on(END + 7, "Gold"); lv.on(END + 16, "Gold"); lv.on(END + 17, "Gold")
 lv.flag(END + 26)
 
