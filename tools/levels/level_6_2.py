@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # Writes assets/scenes/level_6_2.json: the gauntlet of city 6. Enemies met two kinds at a time on
 # ground that moves or gives way: fogs waiting on a crumbling run (red hovers it whole and shoots
-# them, with the power-up's aura for any that come close), hawks over lizards, a big circle that
-# rolls down the hill at the hero in its foxhole, a robot bat over a ride that only a walker can
+# them, with the power-up's aura for any that come close), hawks beside lizards, a big circle
+# that rolls down the hill over the hero in its foxhole, a robot bat over a ride that only a walker can
 # take (green, pulling in the coins under it with the magnet) to a laser robot on the far bank,
 # crates that only green breaks, then the last run: crumbling platforms with saws rising through
 # the gaps, a fog on them and a robot bat over them. The healing pillar waits after it. Run from
@@ -22,7 +22,7 @@ RUN1 = lv.width
 lv.pit(14)               # 42-55 the fogs' crumbling run
 lv.flat(0, 10)           # 56-65 health
 HAWK = lv.width
-lv.flat(0, 30)           # 66-95 the hawks over the lizard, cover blocks, the high shelf
+lv.flat(0, 30)           # 66-95 a lizard and two hawks, the block, the high shelf
 CP2 = lv.width + 1
 lv.flat(0, 4)            # 96-99 checkpoint 2
 DROP = lv.width
@@ -89,7 +89,7 @@ def robot(name, x, **fields):
     return add("Enemies", name, "enemy_robot_laze.json", x, ground(x) + 0.54, *comps)
 
 
-# A robot bat flying back and forth `span` to the left of its post, `h` over the ground at x.
+# A robot bat flying back and forth `span` to the left of its post (x, y).
 def bat(name, x, y, span, speed=1.2):
     return add("Enemies", name, "enemy_robot_bat.json", x, y,
                path([point(0, 0, speed), point(-span, 0, speed)]))
@@ -137,17 +137,17 @@ for i in range(7):
 RUN_FOGS = [fog("Fog 1", RUN1 + 5.5, 0, _rangeAction=1.5), fog("Fog 2", RUN1 + 10.5, 0, _rangeAction=1.5)]
 wake(38, *RUN_FOGS)
 lv.item("Gold", RUN1 + 3, 0.9); lv.item("Gold", RUN1 + 8, 0.9); lv.item("Gold", RUN1 + 12, 0.9)
-lv.item("Star", RUN1 + 7.5, 2.6)                  # star 1, a hop over the middle of the run
+lv.item("Star", RUN1 + 7.5, 2.6)                  # the run's star, a hop over its middle
 lv.on(59, "Hp")
 
-# ---- C: hawks over a lizard, cover blocks, the high shelf (star 3) --------------------------
-lv.tiles_at(HAWK + 15, HAWK + 17, 1, "S")          # cover from the lizard's spit
+# ---- C: a low hawk and a lizard, the block, the high hawk by the shelf ----------------------
+lv.tiles_at(HAWK + 15, HAWK + 17, 1, "S")         # a block: the step up to the high hawk's height
 lv.tiles_at(HAWK + 22, HAWK + 27, 5, "P")         # the shelf, four over the floor
 wake(HAWK, hawk("Hawk 1", HAWK + 12, 0.85, HAWK + 8, HAWK + 14),
      lizard("Lizard 2", HAWK + 9.5, 4))
 wake(HAWK + 14, hawk("Hawk 2", HAWK + 24, 3.0, HAWK + 19, HAWK + 28))
 lv.on(HAWK + 2, "Gold"); lv.on(HAWK + 11, "Gold"); lv.on(HAWK + 12, "Gold")
-lv.item("Gold", HAWK + 23, 5.7); lv.item("Star", HAWK + 25.5, 5.7)   # star 3, off the path
+lv.item("Gold", HAWK + 23, 5.7); lv.item("Star", HAWK + 25.5, 5.7)   # the star off the path
 lv.on(HAWK + 28, "Bullet")
 
 # ---- D: checkpoint 2, the circle down the hill over the foxhole ------------------------------
@@ -193,7 +193,7 @@ for x in (RUN2 + 1, RUN2 + 3, RUN2 + 8, RUN2 + 10, RUN2 + 12, RUN2 + 17):
 saws = [saw("Saw 2", RUN2 + 5.5, -1.0, [point(0, 0, 2.2, 0.8), point(0, 4.0, 2.2, 1.0)]),
         saw("Saw 3", RUN2 + 14.5, 3.0, [point(0, 0, 2.2, 0.8), point(0, -4.0, 2.2, 1.0)])]
 wake(TUN + 12, *saws, fog("Fog 3", RUN2 + 9.5, 1, _rangeAction=1.5), bat("Bat 2", RUN2 + 12, 4.4, 4))
-lv.item("Star", RUN2 + 5.5, 2.4)                  # star 2, on the first saw's path
+lv.item("Star", RUN2 + 5.5, 2.4)                  # the last star, on the first saw's path
 lv.item("Gold", RUN2 + 10, 1.9); lv.item("Gold", RUN2 + 14.5, 2.6)
 
 # ---- H: checkpoint 6, the pillar, the last hawk, lizard and robot, the flag ------------------
