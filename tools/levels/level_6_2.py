@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # Writes assets/scenes/level_6_2.json: the gauntlet of city 6. Enemies met two kinds at a time on
 # ground that moves or gives way: fogs waiting on a crumbling run (red hovers it whole and shoots
-# them, with the power-up's aura for any that come close), hawks beside lizards, a big circle
-# that rolls down the hill over the hero in its foxhole, a robot bat over a ride that only a walker can
+# them, with the power-up's aura for any that come close), hawks beside lizards, a big circle that
+# rolls down the hill over the hero in its foxhole, a robot bat over a ride that only a walker can
 # take (green, pulling in the coins under it with the magnet) to a laser robot on the far bank,
 # crates that only green breaks, then the last run: crumbling platforms with saws rising through
 # the gaps, a fog on them and a robot bat over them. The healing pillar waits after it. Run from
