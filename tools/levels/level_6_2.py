@@ -134,7 +134,8 @@ lv.on(36, "Bullet"); lv.on(38, "Bullet")
 lv.on(40, "Power")
 for i in range(7):
     crumbling(RUN1 + 1 + 2 * i, -0.25)
-RUN_FOGS = [fog("Fog 1", RUN1 + 5.5, 0, _rangeAction=1.5), fog("Fog 2", RUN1 + 10.5, 0, _rangeAction=1.5)]
+# two shots each: the power-up's aura is the quicker way through them
+RUN_FOGS = [fog("Fog 1", RUN1 + 5.5, 0, _rangeAction=1.5, _hp=20), fog("Fog 2", RUN1 + 10.5, 0, _rangeAction=1.5, _hp=20)]
 wake(38, *RUN_FOGS)
 lv.item("Gold", RUN1 + 3, 0.9); lv.item("Gold", RUN1 + 8, 0.9); lv.item("Gold", RUN1 + 12, 0.9)
 lv.item("Star", RUN1 + 7.5, 2.6)                  # the run's star, a hop over its middle
