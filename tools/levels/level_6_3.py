@@ -3,9 +3,10 @@
 # demon. A tour of the whole game in harder pairs: a laser robot on the start flat and two fogs
 # by a pool a bird flies over, a fire trench; a ferry over a wide pit under a beam sweeping from
 # the citadel's gate; a row of bombs whose chain breaks a super rock, a road rock, a robot bat
-# and a singer, a crumbling bridge over a moat with a fog at its end; the big circle rolling after the hero through a tunnel of pools; green's crates
-# and box under the keep, with a star over the wall; and a last yard of a fog, singers and a
-# robot, a second pool with a bird and a second beam before the flag.
+# and a singer, a crumbling bridge over a moat with a fog at its end; the big circle rolling
+# after the hero through a tunnel of pools; green's crates and box under the keep, with a star
+# over the wall; and a last yard of a fog, a singer and a robot, a second pool with a bird and
+# a second gate's beam before the flag.
 # Run from the repository root; the JSON it writes is what ships.
 import levelkit
 from levelkit import pos
@@ -237,16 +238,15 @@ lv.on(TUNNEL + 3, "Gold"); lv.on(TUNNEL + 4, "Gold"); lv.on(TUNNEL + 7, "Gold");
 wake("Wake Bat", TUNNEL + 6, [bat("Bat 1", TUNNEL + 18, 1.8, -3), singer("Singer 1", TUNNEL + 15.5)])
 
 # ---- C2: the crumbling bridge over the moat, a fog guarding its far end ----------------------
-# Six crumbling platforms span a twelve-tile moat; each gives way under a walker a moment after
-# it steps on, so a walker cannot stop on the bridge, while red hovers over it and leaves it
-# whole. A fog waits on the far bank, coming to the lip as a hero comes: red stops on the bridge
-# and shoots it; a walker meets it at the end of its run.
+# Six crumbling platforms span a twelve-tile moat; each gives way as a walker leaves it and
+# comes back 2 s later, so a walker crosses it only going on: a hop in place, to shoot or to
+# duck the fog's leap, drops it into the moat. Red hovers over the bridge and leaves it whole.
+# A fog waits on the far bank and comes to the lip as a hero comes: red stops on the bridge and
+# jump-shoots it; a walker meets it at the end of its run.
 water(BRIDGE, 12, 1)
 for i in range(6):
-    n = i + 1
-    lv.add("Crumbling", {"name": "Crumble %d" % n, "prefab": P + "platform_flash.json",
-                         "position": pos(BRIDGE + 1 + 2 * i, 0.75),
-                         "components": [{"type": "PlatformFlash", "_timeWaitFlash": 0.8}]})
+    lv.add("Crumbling", {"name": "Crumble %d" % (i + 1), "prefab": P + "platform_flash.json",
+                         "position": pos(BRIDGE + 1 + 2 * i, 0.75)})
 wake("Wake Fog Bridge", BRIDGE - 2, [fog("Fog Bridge", BRIDGE + 15.5)])
 for c in (BRIDGE + 3, BRIDGE + 6, BRIDGE + 9):
     lv.item("Gold", c + 0.5, 1.8)
