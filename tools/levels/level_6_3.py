@@ -250,6 +250,10 @@ for i in range(6):
 wake("Wake Fog Bridge", BRIDGE - 2, [fog("Fog Bridge", BRIDGE + 15.5)])
 for c in (BRIDGE + 3, BRIDGE + 6, BRIDGE + 9):
     lv.item("Gold", c + 0.5, 1.8)
+# coins in the moat under the bridge, out of any hero's reach: the magnet on the bank pulls them in
+lv.on(BRIDGE - 5, "Magnet")
+for i in range(5):
+    lv.item("Gold", BRIDGE + 2 + 2 * i, 0.2)
 
 # ---- D: checkpoint 3, the circle chase through the pools ----------------------------------------
 lv.checkpoint(CP3)
