@@ -28,7 +28,7 @@ lv.flat(-1, 6)           # 40-45 the fire trench: red's glide, blue's leap
 CP1 = lv.width + 2
 lv.flat(0, 10)           # 46-55 checkpoint 1
 FERRY = lv.width
-lv.pit(12)               # 56-67 the ferry under the gate's sweeping beam
+lv.pit(12)               # 56-67 the ferry's pit, into the first gate
 CP2 = lv.width + 6
 lv.flat(0, 8)            # 68-75 the beam's sweep over the far lip, checkpoint 2
 lv.half_up(0)            # 76-77
@@ -46,7 +46,7 @@ lv.flat(0, 8)            # 134-141 checkpoint 3
 lv.half_up(0)            # 142-143 up to the chase
 lv.half_up(1)            # 144-145
 CHASE = lv.width
-lv.flat(2, 10)           # 146-155 the circle's shelf above, the switch at its far end
+lv.flat(2, 10)           # 146-155 the circle's shelf above, its wake zone at the far end
 lv.dn(2, 1)
 lv.flat(1, 5)
 POOL2 = lv.width
