@@ -233,6 +233,7 @@ bomb("Chain 2", BOMBS + 9)
 bomb("Chain 3", BOMBS + 10.5)
 rock("Super Rock", TUNNEL + 0.5, SUPER)
 lv.tiles_at(TUNNEL, TUNNEL + 10, 4, "S")         # the tunnel: the rocks cannot be jumped
+gate(TUNNEL, TUNNEL + 2, 3)                      # nor flown over: a wall on its mouth
 rock("Road Rock", TUNNEL + 5.5)
 lv.on(TUNNEL + 3, "Gold"); lv.on(TUNNEL + 4, "Gold"); lv.on(TUNNEL + 7, "Gold"); lv.on(TUNNEL + 8, "Gold")
 wake("Wake Bat", TUNNEL + 6, [bat("Bat 1", TUNNEL + 18, 1.8, -3), singer("Singer 1", TUNNEL + 15.5)])
@@ -261,6 +262,7 @@ lv.on(CP3 + 2, "Hp"); lv.on(CP3 + 4, "Gold")
 lv.tiles_at(CHASE + 1, CHASE + 5, 5, "S")        # the circle's shelf
 # the tunnel the circle chases through: three above its floor, too low to hop the circle
 lv.tiles_at(CHASE + 8, CHASE + 11, 6, "S")
+gate(CHASE + 8, CHASE + 10, 5)                   # a wall on the tunnel's mouth: red cannot fly over the chase
 lv.tiles_at(CHASE + 11, CHASE + 24, 5, "S")
 lv.tiles_at(CHASE + 24, DROP, 4, "S")
 # The circle's centre keeps 0.95 over flat ground and its legs down the steps run parallel to
