@@ -60,7 +60,12 @@ int RunWindowed(const Options& o) {
     window.vsync = o.screenshot.empty();
     auto* render = world->AddSystem(std::make_unique<engine::RenderSystem>(*world, window));
     auto* input = world->GetSystem<engine::InputSystem>();
-    if (input) input->onToggleFullscreen = [render] { render->ToggleFullscreen(); };
+    if (input) {
+      input->onToggleFullscreen = [render] { render->ToggleFullscreen(); };
+      render->onDrawOverlay = [input, world](engine::Painter& painter) {
+        input->focus().DrawRing(painter, static_cast<float>(world->time().unscaledTime));
+      };
+    }
     // Rasters kept from earlier runs; screenshots stay reproducible without them unless a
     // cache folder is named on purpose.
     const bool ownCache = std::getenv("HEROTRIO_CACHE_DIR") != nullptr;

@@ -88,6 +88,7 @@ void RenderSystem::Render() {
   WorldView view = MakeWorldView(camera, pixels);
   for (const DrawList::WorldItem& item : drawList_.world()) item.drawable->DrawWorld(*painter_, view);
   for (const DrawList::ScreenItem& item : drawList_.screens()) item.layer->DrawScreen(*painter_);
+  if (onDrawOverlay) onDrawOverlay(*painter_);
 }
 
 void RenderSystem::EndFrame(World&) {
