@@ -10,6 +10,9 @@
 #include "platform/core/singleton_codec.h"
 #include "platform/core/world.h"
 #include "platform/input/button.h"
+#include "platform/input/input_system.h"
+#include "platform/store/store_service.h"
+#include "ui/control_settings.h"
 #include "platform/ui/image.h"
 
 HT_DEFINE_COMPONENT(GUIGameControl)
@@ -77,6 +80,22 @@ void GUIGameControl::Awake() {
   }
   // The buttons start as the level data marks them.
   for (const UIControl& control : listUIControl) ApplyLock(control);
+  _opacity = ControlSettings(engine::StoreOf(world())).opacity();
+  std::vector<engine::Image*> images;
+  gameObject().GetComponentsInChildren(images, true);
+  _fadeImages.clear();
+  for (engine::Image* image : images) _fadeImages.push_back(image->handle<engine::Image>());
+}
+
+void GUIGameControl::StepFade() {
+  const engine::InputSystem* input = world().GetSystem<engine::InputSystem>();
+  const float target = input && input->keysInUse() ? 0.0f : 1.0f;
+  if (_fade == target) return;
+  const float step = world().time().unscaledDeltaTime / kFadeSeconds;
+  _fade = target > _fade ? std::min(target, _fade + step) : std::max(target, _fade - step);
+  for (const auto& h : _fadeImages) {
+    if (engine::Image* image = h.get()) image->SetDrawAlpha(_opacity * _fade);
+  }
 }
 
 void GUIGameControl::OnDestroy() {
@@ -128,6 +147,7 @@ void GUIGameControl::RestartRamp() {
 }
 
 void GUIGameControl::Update() {
+  StepFade();
   // Outside play nothing is sent, but a finger kept on a move button (through a death, a
   // pause, a hero switch) moves the hero that plays on, from a fresh ramp.
   if (GameManager::gameStatus != Enum::GameStatus::Playing) {

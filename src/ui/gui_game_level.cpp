@@ -3,6 +3,9 @@
 #include "core/game_level_manager.h"
 #include "platform/core/codec.h"
 #include "platform/core/log.h"
+#include "platform/store/store_service.h"
+#include "ui/control_settings.h"
+#include "ui/gui_game_control.h"
 
 // Filled at start-up, so the dump shows which screen holds each key.
 template <>
@@ -58,6 +61,12 @@ void GUIGameLevel::Awake() {
   // The first screen listed under a key wins; later ones are left out without a word.
   for (const engine::Handle<GUIGameLevelBase>& screen : _listGUI) {
     if (GUIGameLevelBase* s = screen.get()) listGUI.Add(s->stypeGUI(), screen);
+  }
+  // The player's controls: rebound keys on the level's buttons, the pad's size and sides.
+  const ControlSettings settings(engine::StoreOf(world()));
+  settings.ApplyBindings(gameObject());
+  if (GUIGameControl* pad = gameObject().GetComponentInChildren<GUIGameControl>(true)) {
+    settings.ApplyLayout(pad->gameObject());
   }
 }
 
