@@ -10,6 +10,7 @@
 #include "app/frame_timer.h"
 #include "app/game_startup.h"
 #include "app/script_player.h"
+#include "app/window_state.h"
 #include "platform/core/load_error.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -17,6 +18,7 @@
 #include "platform/render/painter.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/render_system.h"
+#include "platform/store/store_service.h"
 #include "platform/ui/raster_preload.h"
 
 namespace app {
@@ -58,6 +60,8 @@ int RunWindowed(const Options& o) {
     engine::WindowOptions window;
     window.fullscreen = o.fullscreen;
     window.vsync = o.screenshot.empty();
+    const bool keepWindow = o.screenshot.empty();
+    if (keepWindow) ReadWindowState(engine::StoreOf(*world), window);
     auto* render = world->AddSystem(std::make_unique<engine::RenderSystem>(*world, window));
     auto* input = world->GetSystem<engine::InputSystem>();
     if (input) {
@@ -121,6 +125,7 @@ int RunWindowed(const Options& o) {
         failed = false;
         world->LoadScene(first);
       }
+      if (keepWindow && world->quitRequested()) WriteWindowState(engine::StoreOf(*world), *render);
       if (!o.screenshot.empty() && frame + 1 >= screenshotFrame) {
         if (!render->SaveScreenshot(o.screenshot)) status = 1;
         break;

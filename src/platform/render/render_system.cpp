@@ -41,7 +41,9 @@ RenderSystem::RenderSystem(World& world, const WindowOptions& options) : world_(
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+  const int x = options.x == WindowOptions::kCentred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : options.x;
+  const int y = options.y == WindowOptions::kCentred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : options.y;
+  window_ = SDL_CreateWindow(options.title.c_str(), x, y, options.width,
                              options.height, flags);
   if (!window_) {
     std::string why = std::string("cannot open the window: ") + SDL_GetError();

@@ -29,6 +29,8 @@ struct WindowOptions {
   bool fullscreen = false;
   bool vsync = true;
   bool hidden = false;  // tests and screenshots
+  int x = kCentred, y = kCentred;
+  static constexpr int kCentred = -1 << 30;
 };
 
 class RenderSystem final : public System {
