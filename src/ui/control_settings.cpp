@@ -150,14 +150,14 @@ void ControlSettings::SetOpacity(float opacity) { store_.SetFloat(kOpacityKey, s
 bool ControlSettings::leftHanded() const { return store_.GetInt(kLeftHandedKey, 0) != 0; }
 void ControlSettings::SetLeftHanded(bool left) { store_.SetInt(kLeftHandedKey, left ? 1 : 0); }
 
-void ControlSettings::ApplyBindings(engine::GameObject& root) const {
+void ControlSettings::ApplyBindings(engine::GameObject& root, bool all) const {
   std::vector<engine::Button*> buttons;
   root.GetComponentsInChildren(buttons, true);
   for (engine::Button* b : buttons) {
     const ControlAction* action = Find(b->control);
     if (!action) continue;
-    if (store_.HasKey(KeyName(action->control))) b->keys = Keys(*action);
-    if (store_.HasKey(PadName(action->control))) b->padButtons = PadButtons(*action);
+    if (all || store_.HasKey(KeyName(action->control))) b->keys = Keys(*action);
+    if (all || store_.HasKey(PadName(action->control))) b->padButtons = PadButtons(*action);
   }
 }
 

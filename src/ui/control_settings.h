@@ -52,7 +52,8 @@ class ControlSettings final {
 
   // A level's buttons: the rebound keys and pad buttons, then the pad's size and sides. Only
   // what the player changed is touched.
-  void ApplyBindings(engine::GameObject& root) const;
+  // `all`: every action's buttons, rebound or not (the settings closed in a level).
+  void ApplyBindings(engine::GameObject& root, bool all = false) const;
   void ApplyLayout(engine::GameObject& pad) const;
 
  private:

@@ -23,4 +23,5 @@ void RegisterMenuTypes(engine::TypeRegistry& types) {
   types.Add<ShowLinkGame>();
   types.Add<SaveNotice>();
   types.Add<MenuModalPanel>();
+
 }

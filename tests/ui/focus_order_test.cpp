@@ -139,19 +139,27 @@ const std::vector<Screen<MenuDriver>> kMenuScreens = {
     {"Menu", [](MenuDriver&) {}, "MenuPanel/ButtonPlay", "none", "none",
      {
          {"MenuPanel/ButtonPlay", "MenuPanel/ButtonSFX", "MenuPanel/ButtonReset", "MenuPanel/ButtonMoreGames", "MenuPanel/ButtonRate"},
-         {"MenuPanel/ButtonMoreGames", "MenuPanel/ButtonPlay", "MenuPanel/ButtonReset", "MenuPanel/ButtonMoreGames", "MenuPanel/ButtonRate"},
+         {"MenuPanel/ButtonMoreGames", "MenuPanel/ButtonPlay", "MenuPanel/ButtonReset", "MenuPanel/ButtonSettings", "MenuPanel/ButtonRate"},
          {"MenuPanel/ButtonRate", "MenuPanel/ButtonPlay", "MenuPanel/ButtonReset", "MenuPanel/ButtonMoreGames", "MenuPanel/ButtonSFX"},
          {"MenuPanel/ButtonReset", "MenuPanel/ButtonPlay", "MenuPanel/ButtonReset", "MenuPanel/ButtonMoreGames", "MenuPanel/ButtonRate"},
          {"MenuPanel/ButtonSFX", "MenuPanel/ButtonSFX", "MenuPanel/ButtonRate", "MenuPanel/ButtonPlay", "MenuPanel/ButtonMusic"},
          {"MenuPanel/ButtonMusic", "MenuPanel/ButtonMusic", "MenuPanel/ButtonRate", "MenuPanel/ButtonSFX", "MenuPanel/ButtonMusic"},
+         {"MenuPanel/ButtonSettings", "MenuPanel/ButtonSettings", "MenuPanel/ButtonMoreGames", "MenuPanel/ButtonSettings", "MenuPanel/ButtonSFX"},
      }},
-    // Cities 5 and 6 are coming soon: the focus passes them by.
-    {"WorldMap", [](MenuDriver& d) { d.w.Tap("play"); }, "MapArea/City_1", "WorldMap/ButtonHome", "WorldMap/ButtonHome",
+    // Every city with a level (the shipped map's cities coming soon are passed by).
+    {"WorldMap",
+     [](MenuDriver& d) {
+       d.w.LoadMenuWithLevels({{5, "Level 1-2"}, {6, "Level 1-3"}});
+       d.w.Tap("play");
+     },
+     "MapArea/City_1", "WorldMap/ButtonHome", "WorldMap/ButtonHome",
      {
          {"MapArea/City_1", "MapArea/City_2", "MapArea/City_1", "WorldMap/ButtonHome", "MapArea/City_3"},
-         {"MapArea/City_2", "MapArea/City_4", "MapArea/City_3", "MapArea/City_1", "MapArea/City_3"},
-         {"MapArea/City_3", "MapArea/City_2", "MapArea/City_3", "MapArea/City_1", "MapArea/City_4"},
-         {"MapArea/City_4", "WorldMap/ButtonHome", "MapArea/City_3", "MapArea/City_2", "MapArea/City_4"},
+         {"MapArea/City_2", "WorldMap/ButtonHome", "MapArea/City_3", "MapArea/City_1", "MapArea/City_3"},
+         {"MapArea/City_3", "MapArea/City_2", "MapArea/City_3", "MapArea/City_1", "MapArea/City_5"},
+         {"MapArea/City_4", "MapArea/City_6", "MapArea/City_5", "MapArea/City_2", "MapArea/City_5"},
+         {"MapArea/City_5", "MapArea/City_4", "MapArea/City_3", "MapArea/City_3", "MapArea/City_6"},
+         {"MapArea/City_6", "WorldMap/ButtonHome", "MapArea/City_5", "MapArea/City_4", "MapArea/City_6"},
          {"WorldMap/ButtonHome", "WorldMap/ButtonHome", "MapArea/City_1", "WorldMap/ButtonHome", "MapArea/City_2"},
      }},
     // Only the first level is open on a fresh save; the locked ones are passed by.
@@ -172,6 +180,33 @@ const std::vector<Screen<MenuDriver>> kMenuScreens = {
      {
          {"ResetConfirm/ButtonYes", "ResetConfirm/ButtonYes", "ResetConfirm/ButtonYes", "ResetConfirm/ButtonYes", "ResetConfirm/ButtonNo"},
          {"ResetConfirm/ButtonNo", "ResetConfirm/ButtonNo", "ResetConfirm/ButtonNo", "ResetConfirm/ButtonYes", "ResetConfirm/ButtonNo"},
+     }},
+    {"Settings", [](MenuDriver& d) { d.w.Tap("settings"); }, "left/Key", "SettingsPanel/ButtonClose",
+     "SettingsPanel/ButtonClose",
+     {
+         {"left/Key", "SettingsPanel/ButtonClose", "right/Key", "left/Key", "left/Pad"},
+         {"left/Pad", "SettingsPanel/ButtonClose", "right/Pad", "left/Key", "Options/Size"},
+         {"right/Key", "left/Key", "jump/Key", "right/Key", "right/Pad"},
+         {"right/Pad", "left/Pad", "jump/Pad", "right/Key", "Options/Size"},
+         {"jump/Key", "right/Key", "attack/Key", "jump/Key", "jump/Pad"},
+         {"jump/Pad", "right/Pad", "attack/Pad", "jump/Key", "Options/Opacity"},
+         {"attack/Key", "jump/Key", "hero-red/Key", "attack/Key", "attack/Pad"},
+         {"attack/Pad", "jump/Pad", "hero-red/Pad", "attack/Key", "Options/LeftHanded"},
+         {"hero-red/Key", "attack/Key", "hero-blue/Key", "hero-red/Key", "hero-red/Pad"},
+         {"hero-red/Pad", "attack/Pad", "hero-blue/Pad", "hero-red/Key", "Options/LeftHanded"},
+         {"hero-blue/Key", "hero-red/Key", "hero-green/Key", "hero-blue/Key", "hero-blue/Pad"},
+         {"hero-blue/Pad", "hero-red/Pad", "hero-green/Pad", "hero-blue/Key", "Options/Defaults"},
+         {"hero-green/Key", "hero-blue/Key", "pause/Key", "hero-green/Key", "hero-green/Pad"},
+         {"hero-green/Pad", "hero-blue/Pad", "pause/Pad", "hero-green/Key", "Options/Defaults"},
+         {"pause/Key", "hero-green/Key", "shop/Key", "pause/Key", "pause/Pad"},
+         {"pause/Pad", "hero-green/Pad", "shop/Pad", "pause/Key", "Options/Defaults"},
+         {"shop/Key", "pause/Key", "shop/Key", "shop/Key", "shop/Pad"},
+         {"shop/Pad", "pause/Pad", "shop/Pad", "shop/Key", "Options/Defaults"},
+         {"Options/Size", "SettingsPanel/ButtonClose", "Options/Opacity", "left/Pad", "SettingsPanel/ButtonClose"},
+         {"Options/Opacity", "Options/Size", "Options/LeftHanded", "jump/Pad", "SettingsPanel/ButtonClose"},
+         {"Options/LeftHanded", "Options/Opacity", "Options/Defaults", "hero-red/Pad", "SettingsPanel/ButtonClose"},
+         {"Options/Defaults", "Options/LeftHanded", "hero-green/Pad", "hero-blue/Pad", "SettingsPanel/ButtonClose"},
+         {"SettingsPanel/ButtonClose", "SettingsPanel/ButtonClose", "Options/Size", "Options/Size", "SettingsPanel/ButtonClose"},
      }},
 };
 
@@ -222,19 +257,21 @@ const std::vector<Row> kShopRows = {
     {"Panel/BuyPower", "Panel/Exit", "Panel/BuyEnergy", "Panel/BuyMagnet", "Panel/Exit"},
     {"Panel/BuyShield", "Panel/BuyBullet", "Panel/Video", "RowBlue/BuyBulletLevel", "Panel/BuyEnergy"},
     {"Panel/BuyEnergy", "Panel/BuyMagnet", "Panel/Video", "Panel/BuyShield", "Panel/BuyPower"},
-    {"Panel/Video", "Panel/BuyMagnet", "Panel/Video", "RowGreen/BuyBulletLevel", "Panel/BuyEnergy"},
+    {"Panel/Video", "Panel/BuyMagnet", "Panel/Video", "RowGreen/BuyBulletLevel", "Panel/Exit"},
     {"Panel/Exit", "Panel/Exit", "Panel/BuyPower", "Panel/BuyPower", "Panel/Exit"},
 };
 
 // This level has no next one: the dialogs hide their next buttons.
 const std::vector<Screen<LevelDriver>> kLevelScreens = {
+    // The settings gear is added at the dialog's top right the first time it shows.
     {"Pause", [](LevelDriver& d) { d.Key("Escape"); }, "Panel/Resume", "Panel/Resume", "Panel/Home",
      {
          {"Panel/Home", "Panel/Resume", "Panel/SoundSFX", "Panel/Home", "Panel/Resume"},
-         {"Panel/Resume", "Panel/Resume", "Panel/SoundSFX", "Panel/Home", "Panel/Replay"},
-         {"Panel/Replay", "Panel/Resume", "Panel/SoundBG", "Panel/Resume", "Panel/Replay"},
+         {"Panel/Resume", "Panel/ButtonSettings", "Panel/SoundSFX", "Panel/Home", "Panel/Replay"},
+         {"Panel/Replay", "Panel/ButtonSettings", "Panel/SoundBG", "Panel/Resume", "Panel/ButtonSettings"},
          {"Panel/SoundSFX", "Panel/Resume", "Panel/SoundSFX", "Panel/Home", "Panel/SoundBG"},
          {"Panel/SoundBG", "Panel/Resume", "Panel/SoundBG", "Panel/SoundSFX", "Panel/Replay"},
+         {"Panel/ButtonSettings", "Panel/ButtonSettings", "Panel/Replay", "Panel/Replay", "Panel/ButtonSettings"},
      }},
     {"GameOver", [](LevelDriver& d) { GameLevelManager::Instance->GameOver(); d.Frames(200); }, "Panel/Replay",
      "Panel/Home", "Panel/Home",

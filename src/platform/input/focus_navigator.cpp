@@ -124,28 +124,33 @@ Button* FocusNavigator::Neighbour(const std::vector<Button*>& candidates, const 
   Rect fromRect;
   if (!FocusRect(from, fromRect)) return nullptr;
   const Vec2 origin = Centre(fromRect);
-  Button* best = nullptr;
-  float bestScore = 0;
-  for (Button* b : candidates) {
-    Rect r;
-    if (b == &from || !FocusRect(*b, r)) continue;
-    const Vec2 d = Centre(r) - origin;
-    float along = 0, across = 0;
-    switch (direction) {
-      case FocusDirection::Right: along = d.x, across = d.y; break;
-      case FocusDirection::Left: along = -d.x, across = d.y; break;
-      case FocusDirection::Up: along = d.y, across = d.x; break;  // canvas y points up
-      case FocusDirection::Down: along = -d.y, across = d.x; break;
+  // Within a cone of the direction first; only when none lies there, anything on that side,
+  // so that every button stays reachable.
+  for (const bool cone : {true, false}) {
+    Button* best = nullptr;
+    float bestScore = 0;
+    for (Button* b : candidates) {
+      Rect r;
+      if (b == &from || !FocusRect(*b, r)) continue;
+      const Vec2 d = Centre(r) - origin;
+      float along = 0, across = 0;
+      switch (direction) {
+        case FocusDirection::Right: along = d.x, across = d.y; break;
+        case FocusDirection::Left: along = -d.x, across = d.y; break;
+        case FocusDirection::Up: along = d.y, across = d.x; break;  // canvas y points up
+        case FocusDirection::Down: along = -d.y, across = d.x; break;
+      }
+      // Half a pixel ahead at least: buttons side by side are not above one another.
+      if (along < 0.5f || (cone && std::fabs(across) > 2 * along)) continue;
+      const float score = along + 2 * std::fabs(across);
+      if (!best || score < bestScore) {
+        best = b;
+        bestScore = score;
+      }
     }
-    // Half a pixel ahead at least: buttons side by side are not above one another.
-    if (along < 0.5f) continue;
-    const float score = along + 2 * std::fabs(across);
-    if (!best || score < bestScore) {
-      best = b;
-      bestScore = score;
-    }
+    if (best) return best;
   }
-  return best;
+  return nullptr;
 }
 
 void FocusNavigator::DrawRing(Painter& painter, float seconds) {

@@ -46,8 +46,9 @@ class FocusNavigator final {
   // Windowed runs: the ring around the focused button, over everything else.
   void DrawRing(Painter& painter, float seconds);
 
-  // The nearest of `candidates` from `from` in `direction`, or null. Nearest along the
-  // direction, with a sideways offset counting twice as much.
+  // The nearest of `candidates` from `from` in `direction`, or null: nearest along the
+  // direction with a sideways offset counting twice as much, among those within 63 degrees of
+  // it, else among all on that side.
   static Button* Neighbour(const std::vector<Button*>& candidates, const Button& from, FocusDirection direction);
   static bool Focusable(const Button& button);
   // The rectangle the ring goes around, in canvas pixels.
