@@ -23,5 +23,4 @@ void RegisterMenuTypes(engine::TypeRegistry& types) {
   types.Add<ShowLinkGame>();
   types.Add<SaveNotice>();
   types.Add<MenuModalPanel>();
-
 }
