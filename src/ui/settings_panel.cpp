@@ -111,9 +111,9 @@ void SettingsPanel::Refresh() {
   const ControlSettings settings(engine::StoreOf(world()));
   for (const ControlAction& a : ControlSettings::Actions()) {
     const bool waitingHere = _waiting == a.control;
-    SetCap(a.control, false, waitingHere && !_waitingPad ? "press a key" : Join(settings.Keys(a), false),
+    SetCap(a.control, false, waitingHere && !_waitingPad ? "press now" : Join(settings.Keys(a), false),
            waitingHere && !_waitingPad);
-    SetCap(a.control, true, waitingHere && _waitingPad ? "press a button" : Join(settings.PadButtons(a), true),
+    SetCap(a.control, true, waitingHere && _waitingPad ? "press now" : Join(settings.PadButtons(a), true),
            waitingHere && _waitingPad);
   }
   if (engine::Text* t = TextAt("Options/Size/Label")) {

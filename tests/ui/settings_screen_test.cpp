@@ -57,7 +57,7 @@ TEST_F(SettingsScreen, ShowsTheBindingsAndOptionsOfTheStore) {
 TEST_F(SettingsScreen, ANewKeyIsTakenFromTheNextKeyPressed) {
   w.Tap("bind-key-jump");
   EXPECT_EQ(panel().waitingFor(), "jump");
-  EXPECT_EQ(Caption("Rows/jump/Key"), "press a key");
+  EXPECT_EQ(Caption("Rows/jump/Key"), "press now");
   w.Key("L");
   EXPECT_EQ(panel().waitingFor(), "");
   EXPECT_EQ(w.store().GetInt("Bind_Key_jump", 0), SDLK_l);
