@@ -95,6 +95,13 @@ std::vector<std::string> ControlSettings::PadButtons(const ControlAction& action
   return {name};
 }
 
+const ControlAction* ControlSettings::UsedBy(const ControlAction& action, const std::string& name, bool pad) const {
+  for (const ControlAction& other : Actions()) {
+    if (&other != &action && Lists(pad ? PadButtons(other) : Keys(other), name)) return &other;
+  }
+  return nullptr;
+}
+
 bool ControlSettings::BindKey(const ControlAction& action, int keycode, std::string& why) {
   const char* name = SDL_GetKeyName(keycode);
   if (keycode == SDLK_UNKNOWN || !name || !*name) {
@@ -105,11 +112,9 @@ bool ControlSettings::BindKey(const ControlAction& action, int keycode, std::str
     why = std::string(name) + " is kept for the menus";
     return false;
   }
-  for (const ControlAction& other : Actions()) {
-    if (&other != &action && Lists(Keys(other), name)) {
-      why = std::string(name) + " is already used by " + other.label;
-      return false;
-    }
+  if (const ControlAction* other = UsedBy(action, name, false)) {
+    why = std::string(name) + " is already used by " + other->label;
+    return false;
   }
   store_.SetInt(KeyName(action.control), keycode);
   return true;
@@ -121,11 +126,9 @@ bool ControlSettings::BindPad(const ControlAction& action, int padButton, std::s
     why = "That button cannot be used";
     return false;
   }
-  for (const ControlAction& other : Actions()) {
-    if (&other != &action && Lists(PadButtons(other), name)) {
-      why = std::string(name) + " is already used by " + other.label;
-      return false;
-    }
+  if (const ControlAction* other = UsedBy(action, name, true)) {
+    why = std::string(name) + " is already used by " + other->label;
+    return false;
   }
   store_.SetInt(PadName(action.control), padButton);
   return true;

@@ -57,6 +57,8 @@ class ControlSettings final {
   void ApplyLayout(engine::GameObject& pad) const;
 
  private:
+  // Another action that answers to this key or pad button name now, or null.
+  const ControlAction* UsedBy(const ControlAction& action, const std::string& name, bool pad) const;
   static std::string KeyName(const std::string& control);
   static std::string PadName(const std::string& control);
 

@@ -123,6 +123,18 @@ void CheckScreen(D& d, const Screen<D>& screen) {
   }
 }
 
+// What Escape and the pad's B go down on, each on a fresh screen.
+template <class D>
+void CheckBack(const Screen<D>& screen) {
+  for (const bool pad : {false, true}) {
+    D d;
+    screen.open(d);
+    d.Frames(2);
+    EXPECT_EQ(d.HeldBy(pad, pad ? int{SDL_CONTROLLER_BUTTON_B} : int{SDLK_ESCAPE}), pad ? screen.padB : screen.escape)
+        << (pad ? "pad B" : "Escape");
+  }
+}
+
 // ---- the menu scene ---------------------------------------------------------------------
 
 class MenuDriver final : public Driver {
@@ -217,15 +229,7 @@ TEST_P(MenuFocus, ArrowsFollowTheLayout) {
   CheckScreen(d, GetParam());
 }
 
-TEST_P(MenuFocus, EscapeAndThePadsBGoBack) {
-  for (const bool pad : {false, true}) {
-    MenuDriver d;
-    GetParam().open(d);
-    d.Frames(2);
-    EXPECT_EQ(d.HeldBy(pad, pad ? int{SDL_CONTROLLER_BUTTON_B} : int{SDLK_ESCAPE}), pad ? GetParam().padB : GetParam().escape)
-        << (pad ? "pad B" : "Escape");
-  }
-}
+TEST_P(MenuFocus, EscapeAndThePadsBGoBack) { CheckBack<MenuDriver>(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuFocus, testing::ValuesIn(kMenuScreens),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -313,15 +317,7 @@ TEST_P(LevelFocus, ArrowsFollowTheLayout) {
   CheckScreen(d, GetParam());
 }
 
-TEST_P(LevelFocus, EscapeAndThePadsBGoBack) {
-  for (const bool pad : {false, true}) {
-    LevelDriver d;
-    GetParam().open(d);
-    d.Frames(2);
-    EXPECT_EQ(d.HeldBy(pad, pad ? int{SDL_CONTROLLER_BUTTON_B} : int{SDLK_ESCAPE}), pad ? GetParam().padB : GetParam().escape)
-        << (pad ? "pad B" : "Escape");
-  }
-}
+TEST_P(LevelFocus, EscapeAndThePadsBGoBack) { CheckBack<LevelDriver>(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelFocus, testing::ValuesIn(kLevelScreens),
                          [](const auto& info) { return std::string(info.param.name); });

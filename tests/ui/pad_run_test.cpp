@@ -61,6 +61,7 @@ const std::vector<Section> kRoad = {
 
 TEST(PadRun, FromTheMenuToTheFinishOfTheFirstLevelAndOnToTheNext) {
   MenuWorld w;
+  GameManager::ChangeStatusGame(Status::MenuGame);  // as a fresh run starts
   w.LoadMenu();
   constexpr double kFrame = 1.0 / 60.0;
   size_t section = 0, step = 0;
