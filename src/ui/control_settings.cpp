@@ -164,6 +164,35 @@ void ControlSettings::ApplyBindings(engine::GameObject& root, bool all) const {
   }
 }
 
+bool ControlSettings::PadLayoutButton(const std::string& c) {
+  return c == "left" || c == "right" || c == "jump" || c == "attack";
+}
+
+std::vector<ControlSettings::AuthoredRect> ControlSettings::CaptureLayout(engine::GameObject& pad) {
+  std::vector<engine::Button*> buttons;
+  pad.GetComponentsInChildren(buttons, true);
+  std::vector<AuthoredRect> out;
+  for (engine::Button* b : buttons) {
+    engine::RectTransform* r = b->GetComponent<engine::RectTransform>();
+    if (!r || !PadLayoutButton(b->control)) continue;
+    out.push_back({r->handle<engine::RectTransform>(), r->anchorMin(), r->anchorMax(), r->pivot(), r->anchoredPosition(),
+                   r->sizeDelta()});
+  }
+  return out;
+}
+
+void ControlSettings::RestoreLayout(const std::vector<AuthoredRect>& authored) {
+  for (const AuthoredRect& a : authored) {
+    engine::RectTransform* r = a.rect.get();
+    if (!r) continue;
+    r->SetAnchorMin(a.anchorMin);
+    r->SetAnchorMax(a.anchorMax);
+    r->SetPivot(a.pivot);
+    r->SetAnchoredPosition(a.position);
+    r->SetSizeDelta(a.size);
+  }
+}
+
 void ControlSettings::ApplyLayout(engine::GameObject& pad) const {
   std::vector<engine::Button*> buttons;
   pad.GetComponentsInChildren(buttons, true);
@@ -173,7 +202,7 @@ void ControlSettings::ApplyLayout(engine::GameObject& pad) const {
   const float alpha = opacity();
   for (engine::Button* b : buttons) {
     const std::string& c = b->control;
-    if (c != "left" && c != "right" && c != "jump" && c != "attack") continue;
+    if (!PadLayoutButton(c)) continue;
     engine::RectTransform* rect = b->GetComponent<engine::RectTransform>();
     if (!rect) continue;
     if (scale != 1.0f) {

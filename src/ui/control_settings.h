@@ -6,12 +6,16 @@
 
 #include <array>
 #include <string>
+
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
 #include <string_view>
 #include <vector>
 
 namespace engine {
 class GameObject;
 class KeyValueStore;
+class RectTransform;
 }  // namespace engine
 
 struct ControlAction {
@@ -56,9 +60,19 @@ class ControlSettings final {
   void ApplyBindings(engine::GameObject& root, bool all = false) const;
   void ApplyLayout(engine::GameObject& pad) const;
 
+  // The pad's move and action buttons as the level data lays them out, to lay them out again
+  // from when the player changes the settings during the level.
+  struct AuthoredRect {
+    engine::Handle<engine::RectTransform> rect;
+    engine::Vec2 anchorMin, anchorMax, pivot, position, size;
+  };
+  static std::vector<AuthoredRect> CaptureLayout(engine::GameObject& pad);
+  static void RestoreLayout(const std::vector<AuthoredRect>& authored);
+
  private:
   // Another action that answers to this key or pad button name now, or null.
   const ControlAction* UsedBy(const ControlAction& action, const std::string& name, bool pad) const;
+  static bool PadLayoutButton(const std::string& control);
   static std::string KeyName(const std::string& control);
   static std::string PadName(const std::string& control);
 

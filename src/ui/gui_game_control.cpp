@@ -72,6 +72,12 @@ GUIGameControl& GUIGameControl::Registered() {
 }
 
 void GUIGameControl::Awake() {
+  // Every pad shows as the player set it, registered or not.
+  std::vector<engine::Image*> images;
+  gameObject().GetComponentsInChildren(images, true);
+  _fadeImages.clear();
+  for (engine::Image* image : images) _fadeImages.push_back(image->handle<engine::Image>());
+  ApplyPlayerLayout();
   if (!instance_.Register(*this)) return;
   for (engine::Event<float>* list : {&_UIControlRightStay, &_UIControlLeftStay}) list->Clear();
   for (engine::Event<>* list : {&_UIControlJump, &_UIControlAttack, &_UIControlHeroRed, &_UIControlHeroBlue,
@@ -80,11 +86,17 @@ void GUIGameControl::Awake() {
   }
   // The buttons start as the level data marks them.
   for (const UIControl& control : listUIControl) ApplyLock(control);
-  _opacity = ControlSettings(engine::StoreOf(world())).opacity();
-  std::vector<engine::Image*> images;
-  gameObject().GetComponentsInChildren(images, true);
-  _fadeImages.clear();
-  for (engine::Image* image : images) _fadeImages.push_back(image->handle<engine::Image>());
+}
+
+void GUIGameControl::ApplyPlayerLayout() {
+  if (_authoredLayout.empty()) _authoredLayout = ControlSettings::CaptureLayout(gameObject());
+  ControlSettings::RestoreLayout(_authoredLayout);
+  const ControlSettings settings(engine::StoreOf(world()));
+  settings.ApplyLayout(gameObject());
+  _opacity = settings.opacity();
+  for (const auto& h : _fadeImages) {
+    if (engine::Image* image = h.get()) image->SetDrawAlpha(_opacity * _fade);
+  }
 }
 
 void GUIGameControl::StepFade() {

@@ -17,6 +17,7 @@
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/singleton.h"
+#include "ui/control_settings.h"
 #include "ui/gui_game_level_base.h"
 
 namespace engine {
@@ -99,6 +100,9 @@ class GUIGameControl final : public GUIGameLevelBase, public IHeroControlPad, pu
 
   // How much of the pad shows: 1, or less while keys or a gamepad drive the hero.
   float fade() const { return _fade; }
+  // The player's size, sides and opacity, over the level data's layout: at creation, and
+  // again when the settings change during the level.
+  void ApplyPlayerLayout();
   static constexpr float kFadeSeconds = 0.4f;
 
  private:
@@ -144,6 +148,7 @@ class GUIGameControl final : public GUIGameLevelBase, public IHeroControlPad, pu
   float _fade = 1;
   float _opacity = 1;
   std::vector<engine::Handle<engine::Image>> _fadeImages;
+  std::vector<ControlSettings::AuthoredRect> _authoredLayout;
 };
 
 HT_ENUM_NAMES(GUIGameControl::DirectionMove, {"Null", 0}, {"Right", 1}, {"Left", 2})

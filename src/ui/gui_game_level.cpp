@@ -5,7 +5,6 @@
 #include "platform/core/log.h"
 #include "platform/store/store_service.h"
 #include "ui/control_settings.h"
-#include "ui/gui_game_control.h"
 
 // Filled at start-up, so the dump shows which screen holds each key.
 template <>
@@ -62,12 +61,8 @@ void GUIGameLevel::Awake() {
   for (const engine::Handle<GUIGameLevelBase>& screen : _listGUI) {
     if (GUIGameLevelBase* s = screen.get()) listGUI.Add(s->stypeGUI(), screen);
   }
-  // The player's controls: rebound keys on the level's buttons, the pad's size and sides.
-  const ControlSettings settings(engine::StoreOf(world()));
-  settings.ApplyBindings(gameObject());
-  if (GUIGameControl* pad = gameObject().GetComponentInChildren<GUIGameControl>(true)) {
-    settings.ApplyLayout(pad->gameObject());
-  }
+  // The player's rebound keys on the level's buttons (the pad lays itself out).
+  ControlSettings(engine::StoreOf(world())).ApplyBindings(gameObject());
 }
 
 void GUIGameLevel::OnDestroy() {

@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "services/admob_manager.h"
 #include "ui/control_settings.h"
+#include "ui/gui_game_control.h"
 #include "ui/gui_game_level.h"
 
 HT_DEFINE_COMPONENT(SettingsPanel)
@@ -166,7 +167,7 @@ void SettingsPanel::Rebind(const std::string& control, bool pad) {
 void SettingsPanel::CyclePadSize() {
   ControlSettings settings(engine::StoreOf(world()));
   settings.SetPadSize(static_cast<ControlSettings::PadSize>((static_cast<int>(settings.padSize()) + 1) % 3));
-  Say("The pad's size applies from the next level started");
+  Say("Size set");
   Refresh();
 }
 
@@ -178,14 +179,14 @@ void SettingsPanel::CycleOpacity() {
     if (std::fabs(ControlSettings::kOpacitySteps[i] - now) < 0.01f) next = (i + 1) % std::size(ControlSettings::kOpacitySteps);
   }
   settings.SetOpacity(ControlSettings::kOpacitySteps[next]);
-  Say("The pad's opacity applies from the next level started");
+  Say("Opacity set");
   Refresh();
 }
 
 void SettingsPanel::ToggleLeftHanded() {
   ControlSettings settings(engine::StoreOf(world()));
   settings.SetLeftHanded(!settings.leftHanded());
-  Say("The pad's sides apply from the next level started");
+  Say("Sides set");
   Refresh();
 }
 
@@ -201,6 +202,7 @@ void SettingsPanel::Close() {
   if (GUIGameLevel::Instance) {
     ControlSettings(engine::StoreOf(world())).ApplyBindings(GUIGameLevel::Instance->gameObject(), /*all=*/true);
   }
+  if (GUIGameControl* pad = GUIGameControl::Instance()) pad->ApplyPlayerLayout();
   if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner();
   world().Destroy(gameObject());
 }

@@ -2,8 +2,7 @@
 // The settings screen, over the menu or the pause dialog: a key and a pad button for each
 // in-level action (pressing a cap waits for the new one; Escape cancels), the touch pad's
 // size, opacity and sides, and the defaults. Everything is written to the store at once.
-// Closing it in a level puts the rebound keys on the level's buttons straight away; the pad's
-// size and sides follow from the next level started.
+// Closing it in a level puts the rebound keys and the pad's new layout on the level at once.
 
 #include <string>
 

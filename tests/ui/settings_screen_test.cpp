@@ -10,6 +10,7 @@
 #include "level_ui_fixture.h"
 #include "menu_world.h"
 #include "platform/input/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/control_settings.h"
 #include "ui/settings_panel.h"
@@ -154,6 +155,35 @@ TEST(SettingsFromPause, ARebindingTakesHoldWhenTheScreenCloses) {
   ui.Frames(2);
   EXPECT_EQ(ui.Object("/UI/GUIGameControl/Jump").GetComponent<engine::Button>()->keys,
             (std::vector<std::string>{"L"}));
+}
+
+// The pad's options changed during a level lay the pad out again from the level data's layout
+// when the screen closes: changed twice, back exactly where it was.
+TEST(SettingsFromPause, ThePadsSidesAndSizeFollowAtOnceAndGoBackExactly) {
+  LevelUi ui("level.json");
+  ui.StartPlay();
+  auto rect = [&](const char* name) {
+    return ui.Object(std::string("/UI/GUIGameControl/") + name).GetComponent<engine::RectTransform>()->CanvasRect();
+  };
+  const engine::Rect jump = rect("Jump"), left = rect("Left");
+  ui.input->ScriptKeyDown("Escape");
+  ui.Frame();
+  ui.input->ScriptKeyUp("Escape");
+  ui.Frame();
+  // Closed, the screen leaves the pause dialog open under it.
+  auto change = [&](std::initializer_list<const char*> controls) {
+    ui.Tap("settings");
+    for (const char* c : controls) ui.Tap(c);
+    ui.Tap("back");
+    ui.Frames(2);
+  };
+  change({"left-handed", "pad-size"});
+  EXPECT_LT(rect("Jump").x, left.x + left.w);  // the jump button now on the left
+  EXPECT_FLOAT_EQ(rect("Jump").w, jump.w * ControlSettings::kPadScale[2]);
+  change({"left-handed", "pad-size", "pad-size"});  // right-handed, Large to Small to Medium
+  EXPECT_EQ(rect("Jump").x, jump.x);
+  EXPECT_EQ(rect("Jump").w, jump.w);
+  EXPECT_EQ(rect("Left").x, left.x);
 }
 
 }  // namespace
