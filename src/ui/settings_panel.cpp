@@ -88,8 +88,8 @@ void SettingsPanel::OnDestroy() {
   }
 }
 
-engine::Text* SettingsPanel::TextAt(const std::string& path) const {
-  engine::GameObject* o = const_cast<engine::GameObject&>(gameObject()).Find(path);
+engine::Text* SettingsPanel::TextAt(const std::string& path) {
+  engine::GameObject* o = gameObject().Find(path);
   return o ? o->GetComponent<engine::Text>() : nullptr;
 }
 

@@ -42,7 +42,7 @@ class SettingsPanel final : public engine::Component {
   void Rebind(const std::string& control, bool pad);
   void Refresh();
   void Say(std::string message);
-  engine::Text* TextAt(const std::string& path) const;
+  engine::Text* TextAt(const std::string& path);
   void SetCap(const std::string& control, bool pad, const std::string& caption, bool waiting);
 
   std::string _message;
