@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -28,13 +29,13 @@
 
 namespace {
 
-void BM_LevelFrame(benchmark::State& state) {
+// Level 1-1 by `script`, timed and counted frame by frame from 3 s in.
+void PlayLevelFrames(benchmark::State& state, const std::string& script) {
   app::SetupOptions setup;
   setup.assets = HEROTRIO_ASSETS;
   auto world = app::CreateWorld(setup, engine::KeyValueStore::Open(":memory:"));
   world->LoadSceneNow("Level 1-1");
-  app::ScriptPlayer player(app::LoadInputScript(std::string(HEROTRIO_ASSETS) + "/solutions/Level 1-1.txt"), *world,
-                           nullptr);
+  app::ScriptPlayer player(app::LoadInputScript(script), *world, nullptr);
   const float dt = 1.0f / 60.0f;
   double t = 0;
   // Past the start of the level: the first hero has appeared and runs right.
@@ -53,8 +54,36 @@ void BM_LevelFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] =
       frames ? static_cast<double>(AllocationCount() - before) / static_cast<double>(frames) : 0;
 }
+
+void BM_LevelFrame(benchmark::State& state) {
+  PlayLevelFrames(state, std::string(HEROTRIO_ASSETS) + "/solutions/Level 1-1.txt");
+}
 // 400 frames: from 3 s into the level to well before its finish at about 17 s.
 BENCHMARK(BM_LevelFrame)->Iterations(400)->Unit(benchmark::kMicrosecond);
+
+// The same road driven by the keyboard: keys go through the focus's checks, and the touch pad
+// fades while they drive. Goal: 0 allocations per frame here too.
+void BM_LevelFrameByKeys(benchmark::State& state) {
+  std::istringstream solution([] {
+    std::ifstream f(std::string(HEROTRIO_ASSETS) + "/solutions/Level 1-1.txt");
+    std::stringstream all;
+    all << f.rdbuf();
+    return all.str();
+  }());
+  std::ostringstream keys;
+  for (std::string line; std::getline(solution, line);) {
+    std::istringstream words(line);
+    double at;
+    std::string verb, target;
+    if (!(words >> at >> verb >> target)) continue;
+    if (verb == "hold" && target == "right") keys << at << " key-down Right\n";
+    if (verb == "tap" && target == "jump") keys << at << " key-down Space\n" << at + 0.05 << " key-up Space\n";
+  }
+  const std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/herotrio_keys_bench.txt";
+  std::ofstream(path) << keys.str();
+  PlayLevelFrames(state, path);
+}
+BENCHMARK(BM_LevelFrameByKeys)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 // ---- no way out ----------------------------------------------------------------------------
 

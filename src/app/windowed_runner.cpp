@@ -13,6 +13,7 @@
 #include "app/frame_timer.h"
 #include "app/game_startup.h"
 #include "app/script_player.h"
+#include "app/window_state.h"
 #include "platform/core/load_error.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -20,6 +21,7 @@
 #include "platform/render/painter.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/render_system.h"
+#include "platform/store/store_service.h"
 #include "platform/ui/raster_preload.h"
 
 namespace app {
@@ -78,9 +80,16 @@ int RunWindowed(const Options& o) {
     engine::WindowOptions window;
     window.fullscreen = o.fullscreen;
     window.vsync = o.screenshot.empty();
+    const bool keepWindow = o.screenshot.empty();
+    if (keepWindow) ReadWindowState(engine::StoreOf(*world), window);
     auto* render = world->AddSystem(std::make_unique<engine::RenderSystem>(*world, window));
     auto* input = world->GetSystem<engine::InputSystem>();
-    if (input) input->onToggleFullscreen = [render] { render->ToggleFullscreen(); };
+    if (input) {
+      input->onToggleFullscreen = [render] { render->ToggleFullscreen(); };
+      render->onDrawOverlay = [input, world](engine::Painter& painter) {
+        input->focus().DrawRing(painter, static_cast<float>(world->time().unscaledTime));
+      };
+    }
     // Rasters kept from earlier runs; screenshots stay reproducible without them unless a
     // cache folder is named on purpose.
     const bool ownCache = std::getenv("HEROTRIO_CACHE_DIR") != nullptr;
@@ -139,6 +148,7 @@ int RunWindowed(const Options& o) {
         failed = false;
         world->LoadScene(first);
       }
+      if (keepWindow && world->quitRequested()) WriteWindowState(engine::StoreOf(*world), *render);
       if (!o.screenshot.empty() && ++frame >= screenshotFrame) {
         if (!render->SaveScreenshot(o.screenshot)) status = 1;
         return false;

@@ -96,11 +96,13 @@ void AdmobManager::CreatingInterstitialAd() {
 }
 
 void AdmobManager::ShowBanner() {
+  _bannerWanted = true;
   Trace("banner-show", gameAndroidIDBanner);
   if (bannerView) bannerView->Show();
 }
 
 void AdmobManager::HideBanner() {
+  _bannerWanted = false;
   Trace("banner-hide", gameAndroidIDBanner);
   if (bannerView) bannerView->Hide();
 }
@@ -118,6 +120,12 @@ void AdmobManager::ShowAdRewared() {
 }
 
 void AdmobManager::HandleBannerAdLoaded(const void*, const AdEventArgs&) {
+  // Asked for before it had loaded (the first menu visit): it shows now.
+  if (_bannerWanted) {
+    Trace("banner-show", gameAndroidIDBanner);
+    if (bannerView) bannerView->Show();
+    return;
+  }
   Trace("banner-hide", gameAndroidIDBanner);
   if (bannerView) bannerView->Hide();
 }

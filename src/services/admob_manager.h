@@ -78,4 +78,6 @@ class AdmobManager final : public engine::Component {
   AdsRewardBasedVideoAd* rewardBasedVideo = nullptr;  // the SDK's own, not owned
   float deltaTime = 0;
   std::string _adUnitIdRewardVideo;
+  // A screen asked for the banner and none hid it since: shown as soon as it has loaded.
+  bool _bannerWanted = false;
 };

@@ -3,6 +3,9 @@
 #include "platform/core/codec.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/input/button.h"
+#include "platform/input/input_system.h"
+#include "platform/store/store_service.h"
 #include "ui/level_in_city.h"
 
 HT_DEFINE_COMPONENT(BoardLevelInCity)
@@ -23,6 +26,26 @@ void BoardLevelInCity::Awake() {
     }
     _listNameLevelInCity.push_back(level->GetNameLevel());
   }
+}
+
+void BoardLevelInCity::OnEnable() {
+  engine::InputSystem* input = world().GetSystem<engine::InputSystem>();
+  engine::Button* first = NaturalFocus();
+  if (input && first) input->focus().Prefer(*first);
+}
+
+engine::Button* BoardLevelInCity::NaturalFocus() const {
+  std::vector<LevelInCity*> levels;
+  gameObject().GetComponentsInChildren(levels, true);
+  const engine::KeyValueStore& store = engine::StoreOf(world());
+  engine::Button* first = nullptr;
+  for (const LevelInCity* level : levels) {
+    engine::Button* button = level->gameObject().GetComponent<engine::Button>();
+    if (!button) continue;
+    if (!first) first = button;
+    if (!level->GetNameLevel().empty() && store.GetInt(level->GetNameLevel(), -1) == 0) return button;
+  }
+  return first;
 }
 
 void BoardLevelInCity::ShowLevelCity() { gameObject().SetActive(true); }

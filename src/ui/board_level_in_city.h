@@ -7,6 +7,10 @@
 
 #include "platform/core/component.h"
 
+namespace engine {
+class Button;
+}
+
 class BoardLevelInCity final : public engine::Component {
   HT_COMPONENT(BoardLevelInCity, engine::Component)
 
@@ -19,7 +23,11 @@ class BoardLevelInCity final : public engine::Component {
   // themselves: a board is only created once it is first shown.
   bool HoldsAPlayableLevel() const;
 
+  // The first level with no stars yet, else the first one; null without levels.
+  engine::Button* NaturalFocus() const;
+
   void Awake() override;
+  void OnEnable() override;
 
  private:
   std::vector<std::string> _listNameLevelInCity;

@@ -3,6 +3,7 @@
 #include "core/game_contain.h"
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
+#include "platform/input/button.h"
 #include "platform/store/store_service.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -41,6 +42,8 @@ void City_Selection_Map::OnEnable() {
   _isComingSoon = !board || !board->HoldsAPlayableLevel();
   ShowLock(_isComingSoon || !_isUnlockCity);
   ShowComingSoon(_isComingSoon);
+  // Nothing to open nor buy: keys and the pad pass it by.
+  if (engine::Button* button = gameObject().GetComponent<engine::Button>()) button->SetFocusable(!_isComingSoon);
 }
 
 void City_Selection_Map::ShowLock(bool locked) {

@@ -2,7 +2,13 @@
 
 #include "core/game_level_manager.h"
 #include "platform/core/codec.h"
+#include "platform/core/load_error.h"
+#include "platform/core/log.h"
+#include "platform/core/object_template.h"
+#include "platform/core/world.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/settings_panel.h"
 #include "ui/level_dialog_flow.h"
 #include "ui/level_services.h"
 
@@ -24,7 +30,23 @@ void GUIDialogGamePause::Describe(engine::TypeBuilder<GUIDialogGamePause>& t) {
       .Method("UpdateImageSoundBG", &GUIDialogGamePause::UpdateImageSoundBG);
 }
 
+void GUIDialogGamePause::AddSettingsButton() {
+  engine::GameObject* panel = gameObject().FindChild("Panel");
+  if (!panel || panel->FindChild("ButtonSettings")) return;
+  try {
+    const char* file = SettingsOpener::kButtonTemplate;
+    auto tmpl = engine::ObjectTemplate::FromFile(file, world().TemplateData(file));
+    engine::GameObject* made = world().Instantiate(tmpl, panel);
+    if (auto* rect = made ? made->GetComponent<engine::RectTransform>() : nullptr) {
+      rect->SetAnchoredPosition({kSettingsX, kSettingsY});
+    }
+  } catch (const engine::LoadError& e) {
+    engine::Log::Error(e.what());
+  }
+}
+
 void GUIDialogGamePause::ShowGUI() {
+  AddSettingsButton();
   UpdateImageSoundSFX();
   UpdateImageSoundBG();
   GUIGameLevelBase::ShowGUI();

@@ -28,10 +28,14 @@ class GUIDialogGamePause final : public GUIGameLevelBase {
   void UpdateImageSoundBG();
 
  private:
+  // The gear that opens the settings, added the first time the dialog shows: the level's own
+  // data stays as it was authored.
+  void AddSettingsButton();
   engine::Sprite _spriteOnSoundSFX;
   engine::Sprite _spriteOffSoundSFX;
   engine::Handle<engine::Image> _imageBT_SoundSFX;
   engine::Sprite _spriteOnSoundBG;
   engine::Sprite _spriteOffSoundBG;
   engine::Handle<engine::Image> _imageBT_SoundBG;
+  static constexpr float kSettingsX = 250, kSettingsY = 150;
 };

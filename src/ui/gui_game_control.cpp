@@ -10,6 +10,9 @@
 #include "platform/core/singleton_codec.h"
 #include "platform/core/world.h"
 #include "platform/input/button.h"
+#include "platform/input/input_system.h"
+#include "platform/store/store_service.h"
+#include "ui/control_settings.h"
 #include "platform/ui/image.h"
 
 HT_DEFINE_COMPONENT(GUIGameControl)
@@ -69,6 +72,12 @@ GUIGameControl& GUIGameControl::Registered() {
 }
 
 void GUIGameControl::Awake() {
+  // Every pad shows as the player set it, registered or not.
+  std::vector<engine::Image*> images;
+  gameObject().GetComponentsInChildren(images, true);
+  _fadeImages.clear();
+  for (engine::Image* image : images) _fadeImages.push_back(image->handle<engine::Image>());
+  ApplyPlayerLayout();
   if (!instance_.Register(*this)) return;
   for (engine::Event<float>* list : {&_UIControlRightStay, &_UIControlLeftStay}) list->Clear();
   for (engine::Event<>* list : {&_UIControlJump, &_UIControlAttack, &_UIControlHeroRed, &_UIControlHeroBlue,
@@ -77,6 +86,28 @@ void GUIGameControl::Awake() {
   }
   // The buttons start as the level data marks them.
   for (const UIControl& control : listUIControl) ApplyLock(control);
+}
+
+void GUIGameControl::ApplyPlayerLayout() {
+  if (_authoredLayout.empty()) _authoredLayout = ControlSettings::CaptureLayout(gameObject());
+  ControlSettings::RestoreLayout(_authoredLayout);
+  const ControlSettings settings(engine::StoreOf(world()));
+  settings.ApplyLayout(gameObject());
+  _opacity = settings.opacity();
+  for (const auto& h : _fadeImages) {
+    if (engine::Image* image = h.get()) image->SetDrawAlpha(_opacity * _fade);
+  }
+}
+
+void GUIGameControl::StepFade() {
+  const engine::InputSystem* input = world().GetSystem<engine::InputSystem>();
+  const float target = input && input->keysInUse() ? 0.0f : 1.0f;
+  if (_fade == target) return;
+  const float step = world().time().unscaledDeltaTime / kFadeSeconds;
+  _fade = target > _fade ? std::min(target, _fade + step) : std::max(target, _fade - step);
+  for (const auto& h : _fadeImages) {
+    if (engine::Image* image = h.get()) image->SetDrawAlpha(_opacity * _fade);
+  }
 }
 
 void GUIGameControl::OnDestroy() {
@@ -128,6 +159,7 @@ void GUIGameControl::RestartRamp() {
 }
 
 void GUIGameControl::Update() {
+  StepFade();
   // Outside play nothing is sent, but a finger kept on a move button (through a death, a
   // pause, a hero switch) moves the hero that plays on, from a fresh ramp.
   if (GameManager::gameStatus != Enum::GameStatus::Playing) {

@@ -17,6 +17,7 @@
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/singleton.h"
+#include "ui/control_settings.h"
 #include "ui/gui_game_level_base.h"
 
 namespace engine {
@@ -97,7 +98,16 @@ class GUIGameControl final : public GUIGameLevelBase, public IHeroControlPad, pu
   void OnDestroy() override;
   void Update() override;
 
+  // How much of the pad shows: 1, or less while keys or a gamepad drive the hero.
+  float fade() const { return _fade; }
+  // The player's size, sides and opacity, over the level data's layout: at creation, and
+  // again when the settings change during the level.
+  void ApplyPlayerLayout();
+  static constexpr float kFadeSeconds = 0.4f;
+
  private:
+  // The pad fades out while keys or a gamepad drive and comes back at the first touch.
+  void StepFade();
   // The pad the subscriptions and locks act on: the registered one, else this one.
   GUIGameControl& Registered();
   // Whether a finger (or key) is on the pad's button of `key`.
@@ -134,6 +144,11 @@ class GUIGameControl final : public GUIGameLevelBase, public IHeroControlPad, pu
   DirectionMove _directionMove = DirectionMove::Null;
   bool _isBTRight = false;
   bool _isBTLeft = false;
+  // Run-time only (not level data): the fade and the pictures it acts on.
+  float _fade = 1;
+  float _opacity = 1;
+  std::vector<engine::Handle<engine::Image>> _fadeImages;
+  std::vector<ControlSettings::AuthoredRect> _authoredLayout;
 };
 
 HT_ENUM_NAMES(GUIGameControl::DirectionMove, {"Null", 0}, {"Right", 1}, {"Left", 2})

@@ -3,6 +3,8 @@
 #include "core/game_level_manager.h"
 #include "platform/core/codec.h"
 #include "platform/core/log.h"
+#include "platform/store/store_service.h"
+#include "ui/control_settings.h"
 
 // Filled at start-up, so the dump shows which screen holds each key.
 template <>
@@ -59,6 +61,8 @@ void GUIGameLevel::Awake() {
   for (const engine::Handle<GUIGameLevelBase>& screen : _listGUI) {
     if (GUIGameLevelBase* s = screen.get()) listGUI.Add(s->stypeGUI(), screen);
   }
+  // The player's rebound keys on the level's buttons (the pad lays itself out).
+  ControlSettings(engine::StoreOf(world())).ApplyBindings(gameObject());
 }
 
 void GUIGameLevel::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "core/loading_scenes.h"
 #include "platform/core/codec.h"
 #include "platform/core/world.h"
+#include "platform/input/button.h"
 #include "platform/store/store_service.h"
 #include "platform/ui/image.h"
 #include "ui/board_level_in_city.h"
@@ -56,6 +57,8 @@ void LevelInCity::ShowState(int earned, bool locked) {
   if (engine::GameObject* lock = _objLock.get()) lock->SetActive(locked);
   if (engine::GameObject* label = _textLevel.get()) label->SetActive(!locked);
   _isUnlook = !locked;
+  // A locked level takes presses but answers none: keys and the pad pass it by.
+  if (engine::Button* button = gameObject().GetComponent<engine::Button>()) button->SetFocusable(!locked);
 }
 
 void LevelInCity::EventButton() {

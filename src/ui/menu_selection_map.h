@@ -9,6 +9,7 @@
 #include "platform/core/handle.h"
 
 namespace engine {
+class Button;
 class Text;
 }
 
@@ -21,6 +22,9 @@ class MenuSelectionMap final : public engine::Component {
   void HideDisplay();
   void ShowGold(int32_t _gold);
   void EventButtonHome();
+
+  // The first open city with a level not yet finished, else the first open city.
+  engine::Button* NaturalFocus() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -12,6 +12,7 @@
 #include "ui/gui_shop_game.h"
 #include "ui/gui_shop_game_notification_buy.h"
 #include "ui/hero_lives_view.h"
+#include "ui/settings_panel.h"
 
 void RegisterUiLevelTypes(engine::TypeRegistry& types) {
   types.Add<GUIGameLevelBase>();
@@ -27,4 +28,7 @@ void RegisterUiLevelTypes(engine::TypeRegistry& types) {
   types.Add<GUIShopGameNotificationBuy>();
   types.Add<GUIShopGameNotificationBuyNotGold>();
   types.Add<HeroLivesView>();
+  // The settings screen opens from the pause dialog as well as from the menu.
+  types.Add<SettingsPanel>();
+  types.Add<SettingsOpener>();
 }

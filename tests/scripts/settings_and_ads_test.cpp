@@ -110,6 +110,21 @@ TEST(Ads, BannerOnTheMenuGoneOnTheMapAskedForByThePauseDialog) {
   }
 }
 
+// The first menu visit asks for the banner before it has loaded: it shows once loaded, unless
+// a screen hid it meanwhile.
+TEST(Ads, TheFirstMenuVisitShowsTheBannerAsSoonAsItHasLoaded) {
+  GameRun stay = Play("banner_first", "--seconds 2");
+  ASSERT_EQ(stay.status, 0) << stay.err;
+  ASSERT_TRUE(stay.HasAd("banner-loaded"));
+  EXPECT_TRUE(HasObject(stay.dump, kBannerStrip) && Shown(stay.dump, kBannerStrip));
+  const std::string script = Tmp("open_map_script.txt");
+  std::ofstream(script) << "0.5 tap play\n";
+  GameRun map = Play("banner_map", "--seconds 2 --input " + Quote(script));
+  ASSERT_EQ(map.status, 0) << map.err;
+  ASSERT_TRUE(map.HasAd("banner-loaded"));
+  EXPECT_FALSE(HasObject(map.dump, kBannerStrip) && Shown(map.dump, kBannerStrip)) << "banner over the map";
+}
+
 TEST(Ads, TheEndOfALevelAsksForTheInterstitialAndTheGameGoesOnWithoutOne) {
   GameRun probe = Play("probe", "--scene 'Level 1-1' --seconds 25 --input " + Quote(Solution("Level 1-1")));
   const double finished = probe.StatusTime("GameFinish");

@@ -22,6 +22,7 @@ import heroes
 import items
 import level_objects
 import power_ups
+import settings
 import shop
 import svgkit
 import traps
@@ -65,6 +66,7 @@ def main():
     enemies.main()
     power_ups.main()
     shop.main()
+    settings.main()
     traps.main()
     traps_reach.main()
     enemy_fog.main()

@@ -98,7 +98,7 @@ def write_boards(menu, levels):
         at = next(i for i, c in enumerate(kept) if c["name"] == "ButtonBack")
         if names:
             rows = [level_button(template, city, i, n, len(names)) for i, n in enumerate(names)]
-            component(find(board, "KeyHint"), "Text")["text"] = "1-%d: play a level    Esc: back to the map" % len(names)
+            component(find(board, "KeyHint"), "Text")["text"] = "Arrows and Enter or 1-%d: play a level    Esc: back to the map" % len(names)
         else:
             rows = [copy.deepcopy(coming_soon)]
         board["children"] = kept[:at] + rows + kept[at:]

@@ -51,6 +51,11 @@ class Button final : public Component {
   bool locked() const { return locked_; }
   static constexpr float kLockedDim = 0.5f;
 
+  // Run-time only, never level data: whether keyboard and gamepad focus may rest on it (a
+  // locked level or a city coming soon takes presses but does nothing with them).
+  void SetFocusable(bool focusable) { focusable_ = focusable; }
+  bool focusable() const { return focusable_; }
+
   // Whether touches (and keys) reach it now: active, enabled, interactable, and its Image (if
   // it has one) drawn and a raycast target.
   bool receivesInput() const;
@@ -72,6 +77,7 @@ class Button final : public Component {
 
   int pointersOn_ = 0;
   bool locked_ = false;
+  bool focusable_ = true;
   Color unlockedColor_{};
 };
 

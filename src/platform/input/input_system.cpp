@@ -1,6 +1,7 @@
 #include "platform/input/input_system.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <SDL2/SDL_keyboard.h>
 #include <SDL2/SDL_mouse.h>
@@ -27,7 +28,7 @@ int CanonicalKey(int keycode) { return keycode == SDLK_AC_BACK ? SDLK_ESCAPE : k
 
 }  // namespace
 
-InputSystem::InputSystem(World& world) : world_(world), router_(world) { queue_.reserve(64); }
+InputSystem::InputSystem(World& world) : world_(world), router_(world), focus_(world) { queue_.reserve(64); }
 
 InputSystem::~InputSystem() = default;
 
@@ -47,19 +48,20 @@ void InputSystem::BeginFrame(World&) {
 
 void InputSystem::Apply(const Queued& q) {
   switch (q.kind) {
-    case Queued::Kind::Down: router_.Down(q.id, q.point); break;
-    case Queued::Kind::Move: router_.Move(q.id, q.point); break;
-    case Queued::Kind::Up: router_.Up(q.id, q.point); break;
-    case Queued::Kind::SourceDown:
-      if (q.id.kind == PointerId::Kind::Key) {
-        router_.SourceDown(q.id, [&](const Button& b) { return b.ListensToKey(static_cast<int>(q.id.index)); });
-      } else {
-        router_.SourceDown(q.id, [&](const Button& b) { return b.ListensToPadButton(static_cast<int>(q.id.index)); });
-      }
+    case Queued::Kind::Down:
+      TouchSeen();
+      router_.Down(q.id, q.point);
       break;
+    case Queued::Kind::Move:
+      TouchSeen();
+      router_.Move(q.id, q.point);
+      break;
+    case Queued::Kind::Up: router_.Up(q.id, q.point); break;
+    case Queued::Kind::SourceDown: ApplySourceDown(q.id); break;
     case Queued::Kind::SourceUp: router_.Release(q.id); break;
     case Queued::Kind::CancelDevice: router_.CancelDevice(q.id.kind, q.id.device); break;
     case Queued::Kind::ButtonDown:
+      TouchSeen();  // a script touch is a touch
       if (Button* b = q.button.get()) router_.DownOn(q.id, *b);
       break;
     case Queued::Kind::Focus:
@@ -69,6 +71,95 @@ void InputSystem::Apply(const Queued& q) {
       break;
     case Queued::Kind::Quit: world_.Quit(); break;
   }
+}
+
+void InputSystem::TouchSeen() {
+  focus_.SetRingWanted(false);
+  keysInUse_ = false;
+}
+
+std::function<bool(const Button&)> InputSystem::ListensTo(PointerId id) const {
+  const int code = static_cast<int>(id.index);
+  if (id.kind == PointerId::Kind::Key) return [code](const Button& b) { return b.ListensToKey(code); };
+  return [code](const Button& b) { return b.ListensToPadButton(code); };
+}
+
+bool InputSystem::AnyListens(PointerId id) const {
+  const auto listens = ListensTo(id);
+  bool any = false;
+  world_.ForEachObject([&](GameObject& o) {
+    const Button* b = o.GetComponent<Button>();
+    if (!any && b && b->receivesInput() && listens(*b)) any = true;
+  });
+  return any;
+}
+
+void InputSystem::CaptureNext(std::function<void(const Captured&)> take, std::function<void()> cancelled) {
+  capture_ = std::move(take);
+  captureCancelled_ = std::move(cancelled);
+}
+
+void InputSystem::CancelCapture() {
+  capture_ = {};
+  captureCancelled_ = {};
+}
+
+void InputSystem::ApplySourceDown(PointerId id) {
+  const bool key = id.kind == PointerId::Kind::Key;
+  const int code = static_cast<int>(id.index);
+  if (capture_ && !router_.IsDown(id)) {
+    auto take = std::move(capture_);
+    auto cancelled = std::move(captureCancelled_);
+    CancelCapture();
+    // Held as a pointer on nothing, so its release presses nothing either.
+    router_.SourceDown(id, [](const Button&) { return false; });
+    if (key && code == SDLK_ESCAPE) {
+      if (cancelled) cancelled();
+    } else {
+      take(Captured{!key, code});
+    }
+    return;
+  }
+  if (router_.IsDown(id)) return;  // held already: a repeat never presses or moves again
+  keysInUse_ = true;
+  const bool ringWasShown = focus_.ringShown();
+  std::optional<FocusDirection> direction;
+  if (key) {
+    if (code == SDLK_UP) direction = FocusDirection::Up;
+    else if (code == SDLK_DOWN) direction = FocusDirection::Down;
+    else if (code == SDLK_LEFT) direction = FocusDirection::Left;
+    else if (code == SDLK_RIGHT) direction = FocusDirection::Right;
+  } else {
+    if (code == SDL_CONTROLLER_BUTTON_DPAD_UP) direction = FocusDirection::Up;
+    else if (code == SDL_CONTROLLER_BUTTON_DPAD_DOWN) direction = FocusDirection::Down;
+    else if (code == SDL_CONTROLLER_BUTTON_DPAD_LEFT) direction = FocusDirection::Left;
+    else if (code == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) direction = FocusDirection::Right;
+  }
+  // Return and the pad's A press the focus wherever nothing else listens to them; Space, the
+  // jump key too, only once the ring is up.
+  const bool confirm = key ? code == SDLK_RETURN || code == SDLK_KP_ENTER : code == SDL_CONTROLLER_BUTTON_A;
+  const bool space = key && code == SDLK_SPACE;
+  const bool back = !key && code == SDL_CONTROLLER_BUTTON_B;
+  if ((direction || confirm || space || back) && focus_.Refresh()) {
+    if (direction) {
+      // The first arrow after a touch only brings the ring back where the focus is.
+      if (ringWasShown) focus_.Move(*direction);
+      focus_.SetRingWanted(true);
+      router_.SourceDown(id, [](const Button&) { return false; });
+      return;
+    }
+    if ((confirm && (ringWasShown || !AnyListens(id))) || (space && ringWasShown)) {
+      focus_.SetRingWanted(true);
+      const Button* target = focus_.focused();
+      router_.SourceDown(id, [target](const Button& b) { return &b == target; });
+      return;
+    }
+    if (back && !AnyListens(id)) {
+      router_.SourceDown(id, [](const Button& b) { return b.ListensToKey(SDLK_ESCAPE); });
+      return;
+    }
+  }
+  router_.SourceDown(id, ListensTo(id));
 }
 
 // ---- windowed ---------------------------------------------------------------------------
@@ -173,7 +264,7 @@ void InputSystem::HandleController(const SDL_Event& event) {
       queue_.push_back({Queued::Kind::CancelDevice, {PointerId::Kind::PadButton, id, 0}, {}, {}});
       queue_.push_back({Queued::Kind::CancelDevice, {PointerId::Kind::PadButton, StickDevice(id), 0}, {}, {}});
       std::erase_if(controllers_, [id](const auto& entry) { return entry.first == id; });
-      std::erase_if(stickDirections_, [id](const auto& entry) { return entry.first == id; });
+      std::erase_if(sticks_, [id](const Stick& s) { return s.id == id; });
       return;
     }
     default: {
@@ -185,28 +276,32 @@ void InputSystem::HandleController(const SDL_Event& event) {
   }
 }
 
-// The left stick holds the d-pad's left or right, as a second source beside the d-pad itself;
+// The left stick holds the d-pad's directions, as a second source beside the d-pad itself;
 // the gap between pressing and letting go keeps a resting stick from chattering.
 void InputSystem::HandleStick(const SDL_ControllerAxisEvent& axis) {
-  if (axis.axis != SDL_CONTROLLER_AXIS_LEFTX) return;
+  if (axis.axis != SDL_CONTROLLER_AXIS_LEFTX && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
   constexpr int kPress = 16000, kRelease = 8000;
-  auto it = std::find_if(stickDirections_.begin(), stickDirections_.end(),
-                         [&](const auto& entry) { return entry.first == axis.which; });
-  if (it == stickDirections_.end()) it = stickDirections_.insert(stickDirections_.end(), {axis.which, 0});
-  int next = it->second;
+  auto it = std::find_if(sticks_.begin(), sticks_.end(), [&](const Stick& s) { return s.id == axis.which; });
+  if (it == sticks_.end()) it = sticks_.insert(sticks_.end(), Stick{axis.which});
+  const bool horizontal = axis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+  int& current = horizontal ? it->x : it->y;
+  int next = current;
   if (axis.value < -kPress) next = -1;
   else if (axis.value > kPress) next = 1;
   else if (axis.value > -kRelease && axis.value < kRelease) next = 0;
-  if (next == it->second) return;
+  if (next == current) return;
   const int64_t device = StickDevice(axis.which);
-  auto button = [](int dir) { return dir < 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT; };
-  if (it->second != 0) {
-    queue_.push_back({Queued::Kind::SourceUp, {PointerId::Kind::PadButton, device, button(it->second)}, {}, {}});
+  auto button = [horizontal](int dir) {
+    if (horizontal) return dir < 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    return dir < 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+  };
+  if (current != 0) {
+    queue_.push_back({Queued::Kind::SourceUp, {PointerId::Kind::PadButton, device, button(current)}, {}, {}});
   }
   if (next != 0) {
     queue_.push_back({Queued::Kind::SourceDown, {PointerId::Kind::PadButton, device, button(next)}, {}, {}});
   }
-  it->second = next;
+  current = next;
 }
 
 int64_t InputSystem::StickDevice(SDL_JoystickID id) { return (int64_t{1} << 32) | static_cast<uint32_t>(id); }

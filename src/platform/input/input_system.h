@@ -8,6 +8,11 @@
 // their own (see PointerRouter); several buttons can be held at once. F11 and Alt+Enter ask
 // for fullscreen, window focus reaches the components, the window's close asks the world to
 // quit. Keys repeated by the system never press again.
+//
+// Where no button on screen uses the arrows (every screen but play), the arrow keys, the
+// d-pad and the left stick move a focus between the buttons (FocusNavigator); Return and the
+// pad's A press the focused button when the ring shows or no button listens to them, Space
+// when the ring shows, and the pad's B acts as Escape where no button listens to it.
 
 #include <SDL2/SDL_events.h>
 #include <SDL2/SDL_gamecontroller.h>
@@ -19,6 +24,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/system.h"
+#include "platform/input/focus_navigator.h"
 #include "platform/input/pointer_router.h"
 
 namespace engine {
@@ -51,6 +57,20 @@ class InputSystem final : public System {
   void ScriptKeyDown(const std::string& keyName);
   void ScriptKeyUp(const std::string& keyName);
 
+  FocusNavigator& focus() { return focus_; }
+  const FocusNavigator& focus() const { return focus_; }
+  // The last input was a key or a pad button rather than a touch or the mouse.
+  bool keysInUse() const { return keysInUse_; }
+  // The next key or pad button pressed goes to `take` instead of the buttons (rebinding).
+  // Escape cancels: `take` hears nothing and `cancelled` is called.
+  struct Captured {
+    bool pad = false;
+    int code = 0;  // SDL keycode or game-controller button
+  };
+  void CaptureNext(std::function<void(const Captured&)> take, std::function<void()> cancelled = {});
+  void CancelCapture();
+  bool capturing() const { return static_cast<bool>(capture_); }
+
   // The button a script target names, or null when absent or inactive.
   Button* FindControl(const std::string& target) const;
   const PointerRouter& router() const { return router_; }
@@ -70,6 +90,10 @@ class InputSystem final : public System {
   using ControllerPtr = std::unique_ptr<SDL_GameController, ControllerCloser>;
 
   void Apply(const Queued& q);
+  void ApplySourceDown(PointerId id);
+  void TouchSeen();
+  bool AnyListens(PointerId id) const;
+  std::function<bool(const Button&)> ListensTo(PointerId id) const;
   void QueueKey(int keycode, bool down);
   void QueueMove(PointerId id, Vec2 canvasPoint);
   void HandleMouse(const SDL_Event& event);
@@ -85,9 +109,17 @@ class InputSystem final : public System {
 
   World& world_;
   PointerRouter router_;
+  FocusNavigator focus_;
+  std::function<void(const Captured&)> capture_;
+  std::function<void()> captureCancelled_;
+  bool keysInUse_ = false;
   std::vector<Queued> queue_;
   std::vector<std::pair<SDL_JoystickID, ControllerPtr>> controllers_;
-  std::vector<std::pair<SDL_JoystickID, int>> stickDirections_;  // -1 left, 0 rest, 1 right
+  struct Stick {
+    SDL_JoystickID id;
+    int x = 0, y = 0;  // -1 left / up, 0 rest, 1 right / down
+  };
+  std::vector<Stick> sticks_;
 };
 
 }  // namespace engine

@@ -27,6 +27,21 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// A place kept from an earlier run may lie on a screen no longer there: the window must show.
+bool OnADisplay(int x, int y, int w, int h) {
+  if (x == static_cast<int>(SDL_WINDOWPOS_CENTERED)) return true;
+  const SDL_Rect window{x, y, w, h};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect display;
+    SDL_Rect overlap;
+    if (SDL_GetDisplayBounds(i, &display) == 0 && SDL_IntersectRect(&window, &display, &overlap) &&
+        overlap.w >= 64 && overlap.h >= 64) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(World& world, const WindowOptions& options) : world_(world) {
@@ -41,7 +56,10 @@ RenderSystem::RenderSystem(World& world, const WindowOptions& options) : world_(
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+  int x = options.x == WindowOptions::kCentred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : options.x;
+  int y = options.y == WindowOptions::kCentred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : options.y;
+  if (!OnADisplay(x, y, options.width, options.height)) x = y = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  window_ = SDL_CreateWindow(options.title.c_str(), x, y, options.width,
                              options.height, flags);
   if (!window_) {
     std::string why = std::string("cannot open the window: ") + SDL_GetError();
@@ -88,6 +106,7 @@ void RenderSystem::Render() {
   WorldView view = MakeWorldView(camera, pixels);
   for (const DrawList::WorldItem& item : drawList_.world()) item.drawable->DrawWorld(*painter_, view);
   for (const DrawList::ScreenItem& item : drawList_.screens()) item.layer->DrawScreen(*painter_);
+  if (onDrawOverlay) onDrawOverlay(*painter_);
 }
 
 void RenderSystem::EndFrame(World&) {

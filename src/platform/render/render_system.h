@@ -5,6 +5,7 @@
 // and the canvas scale with the window's height and widen or narrow with its aspect, so the
 // art is never stretched.
 
+#include <functional>
 #include <memory>
 #include <cstdint>
 #include <string>
@@ -28,6 +29,8 @@ struct WindowOptions {
   bool fullscreen = false;
   bool vsync = true;
   bool hidden = false;  // tests and screenshots
+  int x = kCentred, y = kCentred;
+  static constexpr int kCentred = -1 << 30;
 };
 
 class RenderSystem final : public System {
@@ -51,6 +54,9 @@ class RenderSystem final : public System {
   // pixels (origin bottom-left, y up).
   Vec2 WindowToCanvas(Vec2 windowPixels) const;
   Vec2 NormalizedToCanvas(Vec2 normalized) const;
+
+  // Drawn over the canvases each frame (the keyboard focus ring).
+  std::function<void(Painter&)> onDrawOverlay;
 
   void ToggleFullscreen();
   bool fullscreen() const;

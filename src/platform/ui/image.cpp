@@ -30,7 +30,10 @@ void Image::DrawUi(Painter& painter, const Rect& canvasRect) {
   ImageFill fill = fillMethod_ == FillMethod::Horizontal  ? ImageFill::Horizontal
                    : fillMethod_ == FillMethod::Radial360 ? ImageFill::Radial360
                                                           : ImageFill::None;
-  painter.DrawImage(path, dst, color_, fill, fillAmount_);
+  if (drawAlpha_ <= 0) return;
+  Color color = color_;
+  color.a *= drawAlpha_;
+  painter.DrawImage(path, dst, color, fill, fillAmount_);
 }
 
 }  // namespace engine

@@ -31,6 +31,11 @@ class Image final : public Component, public UiGraphic {
   bool preserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool p) { preserveAspect_ = p; }
 
+  // Run-time only, never level data: a factor on the drawn opacity (a touch pad that fades
+  // while keys drive, or that the player made see-through).
+  float drawAlpha() const { return drawAlpha_; }
+  void SetDrawAlpha(float a) { drawAlpha_ = Clamp(a, 0, 1); }
+
   void DrawUi(Painter& painter, const Rect& canvasRect) override;
 
  private:
@@ -40,6 +45,7 @@ class Image final : public Component, public UiGraphic {
   FillMethod fillMethod_ = FillMethod::None;
   bool raycastTarget_ = true;
   bool preserveAspect_ = false;
+  float drawAlpha_ = 1;
 };
 
 }  // namespace engine
