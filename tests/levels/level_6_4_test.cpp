@@ -1,7 +1,7 @@
-// Level 6-4, the game's last level, played by its solution through the real game binary: the
-// fire demon's ring of fireballs is five wide until it has lost half its health and ten after;
-// the red hero lost in the fight is followed by blue at the entrance, inside the shut gate, and
-// blue finishes the demon.
+// Level 6-4, the game's last level, played by scripts through the real game binary: the fire
+// demon's ring of fireballs is five wide until it has lost half its health and ten after, and the
+// solution shoots it down; a hero lost in the fight comes back at the entrance, inside the shut
+// gate, and the fight goes on.
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,10 @@ using namespace gametest;
 const std::string kScene = "Level 6-4";
 const std::string kBoss = "/Arena/BossDemonFire";
 
-std::string Args(double seconds) {
+std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
+std::string Args(double seconds, const std::string& script = Solution(kScene)) {
   return "--scene " + Quote(kScene) + " --store-set City_6=1 --seconds " + Fixed(seconds) + " --input " +
-         Quote(Solution(kScene));
+         Quote(script);
 }
 
 const Json& Demon(const Json& dump) { return Component(dump, kBoss, "BossDemonFire"); }
@@ -43,7 +44,7 @@ int FireballsNear(const Json& dump, double reach) {
   return n;
 }
 
-TEST(LevelSixFour, TheDemonsRingOfFireballsDoublesOnceItHasLostHalfItsHealth) {
+TEST(LevelSixFour, TheDemonsRingOfFireballsDoublesOnceItHasLostHalfItsHealthAndTheSolutionShootsItDown) {
   GameRun probe = Play("l64_probe", Args(200));
   ASSERT_EQ(probe.status, 0) << probe.err;
   double fight = -1;  // the entrance over: the demon is on
@@ -67,6 +68,10 @@ TEST(LevelSixFour, TheDemonsRingOfFireballsDoublesOnceItHasLostHalfItsHealth) {
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(Status(r.dump), "GameFinish");
   EXPECT_EQ(Component(r.dump, "/GameLevelManager", "GameLevelManager")["_numberStarCurrent"], 3);
+  EXPECT_LT(r.StatusTime("Result"), 0) << "a hero was lost";
+  int deaths = 0;
+  for (const Json& e : r.Kind("event")) deaths += e["object"] == kBoss && e["event"] == "_eventDie" ? 1 : 0;
+  EXPECT_EQ(deaths, 1);
 
   const double full = Demon(r.dump)["_hp"].get<double>();
   std::vector<int> calm, angry;  // the largest ring seen in each ring attack, by the demon's mood
@@ -96,22 +101,22 @@ TEST(LevelSixFour, TheDemonsRingOfFireballsDoublesOnceItHasLostHalfItsHealth) {
   for (int n : angry) EXPECT_EQ(n, 10);
 }
 
-// The solution loses red under the doubled ring: blue comes back at the entrance, inside the
-// shut gate, with the boss music and the bar as they were and the demon at the health it had,
-// and finishes it; the demon dies once, at the finish.
-TEST(LevelSixFour, AHeroLostInTheFightComesBackAtTheEntranceAndTheNextFinishesTheDemon) {
-  GameRun probe = Play("l64_death_probe", Args(200));
+// The red hero walks on under the demon to the far wall and stays there until it is lost: the
+// next hero comes back at the entrance, inside the shut gate, with the boss music and the bar as
+// they were and the demon at the health it had.
+TEST(LevelSixFour, AHeroLostInTheFightComesBackAtTheEntranceAndTheFightGoesOn) {
+  const std::string script = Data("l64_arena_death.txt");
+  GameRun probe = Play("l64_death_probe", Args(150, script));
   ASSERT_EQ(probe.status, 0) << probe.err;
   const double died = probe.StatusTime("Result");
-  ASSERT_GT(died, probe.StatusTime("Storyline")) << "no hero was lost in the fight";
-  const double finished = probe.StatusTime("GameFinish");
-  ASSERT_GT(finished, died);
+  ASSERT_GT(died, probe.StatusTime("Storyline")) << "the red hero was not lost in the fight";
 
-  GameRun r = Play("l64_death", Args(finished + 0.5) + " --dump-at " + Fixed(died - 0.1) + "," + Fixed(died + 1.3));
+  GameRun r = Play("l64_death", Args(died + 1.3, script) + " --dump-at " + Fixed(died - 0.1));
   ASSERT_EQ(r.status, 0) << r.err;
   const Json before = r.DumpAt(died - 0.1);
-  const Json back = r.DumpAt(died + 1.3);
+  const Json& back = r.dump;
   EXPECT_EQ(Status(back), "Playing");
+  EXPECT_EQ(r.Statuses().size(), 6u) << "the entrance ran again";
   const Json& roster = Component(back, "/PlayerManager", "PlayerManager");
   EXPECT_FALSE(roster["_lifeHeroRed"].get<bool>());
   const std::string hero = "/PlayerManager/Hero" + roster["_stypeHeroCurrent"].get<std::string>();
@@ -123,14 +128,6 @@ TEST(LevelSixFour, AHeroLostInTheFightComesBackAtTheEntranceAndTheNextFinishesTh
   EXPECT_TRUE(Shown(back, "/BossHealth/Bar"));
   EXPECT_DOUBLE_EQ(DemonHp(back), DemonHp(before));
   EXPECT_GT(DemonHp(back), 0);
-
-  ASSERT_EQ(Status(r.dump), "GameFinish");
-  std::vector<double> deaths;
-  for (const Json& e : r.Kind("event")) {
-    if (e["object"] == kBoss && e["event"] == "_eventDie") deaths.push_back(e["time"].get<double>());
-  }
-  ASSERT_EQ(deaths.size(), 1u);
-  EXPECT_DOUBLE_EQ(deaths[0], r.StatusTime("GameFinish"));
 }
 
 }  // namespace

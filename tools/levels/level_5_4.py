@@ -34,7 +34,7 @@ CRUMBLE3 = lv.width
 lv.pit(10)               # 150-159 the third crumbling run, under a sweeping beam
 lv.flat(0, 6)            # 160-165 health and bullets before the arena
 ARENA0 = lv.width
-lv.flat(0, 30)           # 166-195 the arena
+lv.flat(0, 18)           # 166-183 the arena: as wide as the fight's fixed view
 ARENA1 = lv.width
 lv.flag(ARENA1 - 1)      # the kit needs one; the boss's death finishes the level instead
 
@@ -172,7 +172,7 @@ lv.on(163, "Bullet"); lv.on(164, "Bullet")
 # ---- the arena -----------------------------------------------------------------------------------
 # Stone floors at both ends (the gate's side, where the drops fall and a lost hero comes back,
 # and the far wall); earth between them, the band the grub burrows in.
-STONE_L, STONE_R = 4, 3
+STONE_L, STONE_R = 4, 2
 lv.tiles_at(ARENA0, ARENA0 + STONE_L, 0, "S")
 lv.tiles_at(ARENA1 - STONE_R, ARENA1, 0, "S")
 lv.arena(ARENA0, ARENA0, ARENA1, "BossShellgrub", 1.3)

@@ -32,7 +32,7 @@ lv.flat(1, 8)            # 122-129 checkpoint 3, health and bullets
 lv.half_dn(1)            # 130-131
 lv.flat(0, 6)            # 132-137 the last fire bed before the arena
 ARENA0 = lv.width
-lv.flat(0, 30)           # 120-149 the arena
+lv.flat(0, 18)           # 138-155 the arena: as wide as the fight's fixed view
 ARENA1 = lv.width
 lv.flag(ARENA1 - 1)      # the kit needs one; the demon's death finishes the level instead
 
@@ -135,15 +135,22 @@ fire_bed(134, 2)
 
 # ---- the arena -----------------------------------------------------------------------------------
 lv.arena(ARENA0, ARENA0, ARENA1, "BossDemonFire", 1.6)
-lv.arena_drops(ARENA0, (8, 12))
+# The drops fall by the gate, at a hovering hero's height: the way to keep shooting is to hold
+# the gate's end, where the demon's box does not reach.
+lv.add("Arena", {"name": "Drops", "position": pos(ARENA0 + 3, 0.75),
+                 "components": [{"type": "InitItemsMapBoss", "_sizeBox": [3, 0.1], "_centerBox": [0, 0],
+                                 "_listItemsInitMapBoss": [
+                                     {"_objItems": {"template": "prefabs/items_bullet.json"}, "_limitTimeWait": [3, 4]},
+                                     {"_objItems": {"template": "prefabs/items_hp.json"}, "_limitTimeWait": [8, 12]}]}]})
 MID = (ARENA0 + ARENA1) / 2
 # The demon flies in a box low over the floor (y 1.2 to 3.8), where red's shots from the tops of
-# its jumps reach it, away from the gate's end where the hero comes back.
+# its jumps reach it, over the arena's far two thirds: away from the gate's end where the hero
+# comes back.
 lv.add("Arena", {"name": "FlyBox", "position": pos(MID + 2, 2.5),
-                 "components": [{"type": "LimitFlyBossDemonFire", "_sizeBox": [ARENA1 - ARENA0 - 10, 2.6],
+                 "components": [{"type": "LimitFlyBossDemonFire", "_sizeBox": [ARENA1 - ARENA0 - 8, 2.6],
                                  "_centerBox": [0, 0]}]})
 lv.add("Arena", {"name": "BossDemonFire", "prefab": P + "boss_demon_fire.json", "position": pos(ARENA1 - 7, 2.5),
-                 "components": [{"type": "BossDemonFire", "_hp": 560, "_goldReward": 500,
+                 "components": [{"type": "BossDemonFire", "_hp": 700, "_goldReward": 500,
                                  "_guiMapBoss": {"ref": "/BossHealth/Bar"},
                                  "_limitFlyBoss": {"ref": "/Arena/FlyBox"}}]})
 
