@@ -145,7 +145,26 @@ def dirt_burst(t):
     return svg
 
 
+def health_bar():
+    """The burrower's health-bar frame: the shared bar's size and fill, its face at its end."""
+    back = Svg(560, 56)
+    back.rect(3, 3, 554, 50, "#26395a", rx=14, stroke=INK, sw=5)
+    back.rect(54, 14, 492, 28, "#4a4e69", rx=8)
+    # the shell's spiked rim over the head, then the head with its eye and drilling horn
+    back.path("M8,30 Q10,4 30,6 Q48,8 50,28 Z", SHELL_LIGHT, INK, 3)
+    for sx in (16, 29, 42):
+        back.path(f"M{sx - 4},{12 if sx == 29 else 16} l4,-11 l5,11 z", HORN, INK, 2)
+    back.ellipse(28, 34, 19, 16, SHELL_DARK, INK, 4)
+    back.path("M40,38 q10,4 14,0 q-6,-2 -12,-6 z", HORN, INK, 2)
+    back.path("M40,30 l14,-3 l-13,-6 z", HORN, INK, 2)
+    back.circle(29, 30, 6, EYE, INK, 2.5)
+    back.circle(31, 30, 2.6, INK)
+    back.path("M16,22 L36,25", None, INK, 3.5, cap="round")
+    save(back, "boss_burrower_health_back.svg", "the burrower's health bar frame with its face (UI; the shared fill)")
+
+
 def main():
+    health_bar()
     for i in range(2):
         save(body_frame("idle", i / 2), f"boss_burrower_idle_{i}.svg", f"burrowing boss (a shell grub) idle, frame {i}")
     for i in range(4):
