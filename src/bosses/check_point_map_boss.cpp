@@ -58,7 +58,7 @@ void CheckPointMapBoss::OnTriggerEnter2D(engine::Collider2D& other) {
     roster->ResetActionHero(PlayerManager::StypeHeroCurrent());
   }
   if (CameraGameLevel* camera = CameraGameLevel::Instance) {
-    if (const engine::BoxCollider2D* view = _colliderViewCameraMapBoss.get()) camera->SetLimitView(view->bounds());
+    if (const engine::BoxCollider2D* view = _colliderViewCameraMapBoss.get()) camera->SetLimitView(view->area());
   }
   _animationCamera = AnimationMapBoss::Gate;
   _timeMoveCameraCurrent = 0;

@@ -14,19 +14,6 @@
 #include "platform/physics/box_collider_2d.h"
 #include "services/camera_game_level.h"
 
-namespace {
-
-// The box's area in world units, as the camera limit; rotation is not used for limits.
-engine::Bounds2D BoxBounds(const engine::BoxCollider2D& box) {
-  const engine::Transform& tf = box.transform();
-  engine::Vec2 scale = tf.lossyScale();
-  engine::Vec2 half{std::fabs(box.size().x * scale.x) * 0.5f, std::fabs(box.size().y * scale.y) * 0.5f};
-  engine::Vec2 center = tf.position() + engine::Vec2{box.offset().x * scale.x, box.offset().y * scale.y};
-  return {center - half, center + half};
-}
-
-}  // namespace
-
 HT_DEFINE_COMPONENT(PlayerManager)
 
 engine::LevelSingleton<PlayerManager> PlayerManager::Instance;
@@ -82,7 +69,7 @@ void PlayerManager::SetCameraViewPlayer(engine::Vec2 _localAppear) {
   CameraGameLevel* camera = CameraGameLevel::Instance;
   if (!camera) return;
   camera->SetLocaltionCamera(_localAppear);
-  if (engine::BoxCollider2D* box = _colliderLimitCamera.get()) camera->SetLimitView(BoxBounds(*box));
+  if (engine::BoxCollider2D* box = _colliderLimitCamera.get()) camera->SetLimitView(box->area());
   camera->SetRangeTarget(_rangeTargetCamera);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/physics/box_collider_2d.h"
 
+#include <cmath>
+
 #include "platform/core/codec.h"
 #include "platform/physics/shape_builder.h"
 
@@ -19,6 +21,14 @@ void BoxCollider2D::SetSize(Vec2 size) {
 void BoxCollider2D::BuildShapes(ShapeBuilder& builder) const {
   Vec2 s = builder.scale();
   builder.AddBox(builder.Scaled(offset_), {size_.x * s.x * 0.5f, size_.y * s.y * 0.5f});
+}
+
+Bounds2D BoxCollider2D::area() const {
+  const Transform& tf = transform();
+  const Vec2 scale = tf.lossyScale();
+  const Vec2 half{std::fabs(size_.x * scale.x) * 0.5f, std::fabs(size_.y * scale.y) * 0.5f};
+  const Vec2 center = tf.position() + Vec2{offset().x * scale.x, offset().y * scale.y};
+  return {center - half, center + half};
 }
 
 }  // namespace engine

@@ -281,6 +281,21 @@ TEST_F(Queries, ChildCollidersSitWhereTheirTransformPutsThemOnTheBody) {
   EXPECT_NEAR(w.physics->Raycast({0, 6}, {0, -1}).point.y, 5, 1e-4);
 }
 
+// A box marking an area (a camera's limits) is often disabled: its shapes are gone, so its
+// bounds are empty at its position, but its area is the box as placed.
+TEST_F(Queries, ADisabledBoxKeepsItsAreaButHasNoBounds) {
+  GameObject& mark = w.Object("Mark", {10, 2});
+  mark.transform().SetLocalScale({2, 1});
+  engine::BoxCollider2D& box = w.Box(mark, {6, 0.5f});
+  box.SetEnabled(false);
+  EXPECT_EQ(box.bounds().size().x, 0);
+  const engine::Bounds2D a = box.area();
+  EXPECT_NEAR(a.min.x, 4, 1e-5);
+  EXPECT_NEAR(a.max.x, 16, 1e-5);
+  EXPECT_NEAR(a.min.y, 1.75f, 1e-5);
+  EXPECT_NEAR(a.max.y, 2.25f, 1e-5);
+}
+
 TEST_F(Queries, CapsulePolygonAndEdgeShapes) {
   GameObject& pill = w.Object("Pill", {0, 0});
   auto* capsule = pill.AddComponent<engine::CapsuleCollider2D>();
