@@ -16,6 +16,9 @@ namespace {
 constexpr float kLongestRay = 100000.0f;
 // Rays up to this long (probes, mostly) are cast by testing the shapes in their box.
 constexpr float kShortRay = 2.0f;
+// Rays up to this long (beams, sight lines) make one search of Box2D's tree for both their
+// start and their way; longer ones, whose box would take in too much, use Box2D's ray cast.
+constexpr float kMediumRay = 8.0f;
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
@@ -219,13 +222,64 @@ void PhysicsSystem::CastInto(Vec2 origin, Vec2 direction, float distance, const 
   b2AABB at;
   at.lowerBound = {origin.x - b2_linearSlop, origin.y - b2_linearSlop};
   at.upperBound = {origin.x + b2_linearSlop, origin.y + b2_linearSlop};
-  world_->QueryAABB(&inside, at);
-  if (length > 0) {
-    RayCollector along(hits, length, accept, &ctx);
-    Vec2 end = origin + dir * length;
-    world_->RayCast(&along, {origin.x, origin.y}, {end.x, end.y});
+  RayCollector along(hits, length, accept, &ctx);
+  const Vec2 end = origin + dir * length;
+  if (length > 0 && length <= kMediumRay) {
+    CastGathered(inside, at, along, {origin.x, origin.y}, {end.x, end.y});
+  } else {
+    world_->QueryAABB(&inside, at);
+    if (length > 0) world_->RayCast(&along, {origin.x, origin.y}, {end.x, end.y});
   }
   std::sort(hits.begin(), hits.end(), Nearer);
+}
+
+// What a query of `at` for `inside` and then b2World::RayCast from p1 to p2 for `along` report,
+// in their order, from one search over both boxes. Box2D visits the tree in the same order for
+// both (a leaf is reported when its box passes the test a search applies to the leaves and
+// their parents alike, and a parent's box holds its leaves'), so the leaves passing each test
+// come out of the one search in the order each would have met them; every leaf a ray hits
+// passes its box and axis tests. Hits are worked out as b2World::RayCast does.
+void PhysicsSystem::CastGathered(b2QueryCallback& inside, const b2AABB& at, b2RayCastCallback& along, b2Vec2 p1,
+                                 b2Vec2 p2) const {
+  const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+  // The segment's box as the tree's ray cast builds it (its far end through the fraction 1).
+  const b2Vec2 t = p1 + 1.0f * (p2 - p1);
+  b2AABB segment;
+  segment.lowerBound = b2Min(p1, t);
+  segment.upperBound = b2Max(p1, t);
+  b2AABB all;
+  all.Combine(at, segment);
+  leafScratch_.clear();
+  struct Gather {
+    const b2BroadPhase& broadPhase;
+    std::vector<Leaf>& leaves;
+    bool QueryCallback(int32 proxy) {
+      leaves.push_back({static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxy))->fixture, proxy});
+      return true;
+    }
+  } gather{broadPhase, leafScratch_};
+  broadPhase.Query(&gather, all);
+  for (const Leaf& leaf : leafScratch_) {
+    if (b2TestOverlap(broadPhase.GetFatAABB(leaf.proxy), at)) inside.ReportFixture(leaf.fixture);
+  }
+  b2Vec2 r = p2 - p1;
+  r.Normalize();
+  const b2Vec2 v = b2Cross(1.0f, r);
+  const b2Vec2 absV = b2Abs(v);
+  b2RayCastInput input;
+  input.p1 = p1;
+  input.p2 = p2;
+  input.maxFraction = 1;
+  for (const Leaf& leaf : leafScratch_) {
+    const b2AABB& box = broadPhase.GetFatAABB(leaf.proxy);
+    if (!b2TestOverlap(box, segment)) continue;
+    if (b2Abs(b2Dot(v, p1 - box.GetCenter())) - b2Dot(absV, box.GetExtents()) > 0.0f) continue;
+    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(leaf.proxy));
+    b2RayCastOutput out;
+    if (!leaf.fixture->RayCast(&out, input, proxy->childIndex)) continue;
+    const float fraction = out.fraction;
+    along.ReportFixture(leaf.fixture, (1.0f - fraction) * p1 + fraction * p2, out.normal, fraction);
+  }
 }
 
 RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {

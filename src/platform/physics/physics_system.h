@@ -25,7 +25,11 @@ class b2World;
 class b2Body;
 class b2Fixture;
 class b2Shape;
+class b2QueryCallback;
+class b2RayCastCallback;
+struct b2AABB;
 struct b2Transform;
+struct b2Vec2;
 
 namespace engine {
 
@@ -144,6 +148,7 @@ class PhysicsSystem final : public System {
   bool Passes(const ContactFilter2D& filter, const Collider2D& c) const;
   void CastInto(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
                 std::vector<RaycastHit2D>& hits) const;
+  void CastGathered(b2QueryCallback& inside, const b2AABB& at, b2RayCastCallback& along, b2Vec2 p1, b2Vec2 p2) const;
   int CopyHits(std::span<RaycastHit2D> results) const;
   void OverlapInto(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter) const;
   void PointInto(Vec2 point, const ContactFilter2D& filter) const;
