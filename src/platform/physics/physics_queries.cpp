@@ -388,16 +388,7 @@ void PhysicsSystem::RaycastEach(std::span<const Vec2> origins, Vec2 direction, c
     if (i == 0) all = box;
     else all.Combine(box);
   }
-  leafScratch_.clear();
-  struct Gather {
-    const b2BroadPhase& broadPhase;
-    std::vector<Leaf>& leaves;
-    bool QueryCallback(int32 proxy) {
-      leaves.push_back({static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxy))->fixture, proxy});
-      return true;
-    }
-  } gather{broadPhase, leafScratch_};
-  broadPhase.Query(&gather, all);
+  GatherLeaves(all);
   for (size_t i = 0; i < rays; ++i) {
     hitScratch_.clear();
     SegmentCollector segment(hitScratch_, origins[i], dir, length, accept, &ctx);
