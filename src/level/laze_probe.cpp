@@ -6,12 +6,10 @@ LazeProbeResult LazeProbe(const engine::PhysicsSystem& physics, engine::Vec2 pos
                           engine::Vec2 up, float width, float maxLength, engine::LayerMask mask) {
   LazeProbeResult r;
   const engine::Vec2 half = right * (width * 0.5f);
-  r.origin = position + half;
-  r.hit = physics.Raycast(r.origin, up, maxLength, mask);
-  if (!r.hit) {
-    r.origin = position - half;
-    r.hit = physics.Raycast(r.origin, up, maxLength, mask);
-  }
+  const engine::Vec2 origins[] = {position + half, position - half};
+  size_t which = 0;
+  r.hit = physics.RaycastFirst(origins, up, maxLength, mask, which);
+  r.origin = origins[which];
   r.length = r.hit ? (r.hit.point - r.origin).Magnitude() : maxLength;
   return r;
 }

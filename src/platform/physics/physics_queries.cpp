@@ -16,6 +16,9 @@ namespace {
 constexpr float kLongestRay = 100000.0f;
 // Rays up to this long (probes, mostly) are cast by testing the shapes in their box.
 constexpr float kShortRay = 2.0f;
+// Rays up to this long (beams, sight lines) make one search of Box2D's tree for both their
+// start and their way; longer ones, whose box would take in too much, use Box2D's ray cast.
+constexpr float kMediumRay = 8.0f;
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
@@ -178,6 +181,23 @@ struct FilterContext {
   const ContactFilter2D* filter;
 };
 
+// Where a ray starts, for the shapes it starts in.
+b2AABB StartBox(Vec2 origin) {
+  b2AABB at;
+  at.lowerBound = {origin.x - b2_linearSlop, origin.y - b2_linearSlop};
+  at.upperBound = {origin.x + b2_linearSlop, origin.y + b2_linearSlop};
+  return at;
+}
+
+// A segment's box as the tree's ray cast builds it (its far end through the fraction 1).
+b2AABB SegmentBox(b2Vec2 p1, b2Vec2 p2) {
+  const b2Vec2 t = p1 + 1.0f * (p2 - p1);
+  b2AABB box;
+  box.lowerBound = b2Min(p1, t);
+  box.upperBound = b2Max(p1, t);
+  return box;
+}
+
 bool Nearer(const RaycastHit2D& a, const RaycastHit2D& b) {
   if (a.fraction != b.fraction) return a.fraction < b.fraction;
   return a.collider->serial() < b.collider->serial();
@@ -216,21 +236,116 @@ void PhysicsSystem::CastInto(Vec2 origin, Vec2 direction, float distance, const 
     return;
   }
   StartCollector inside(hits, origin, -dir, accept, &ctx);
-  b2AABB at;
-  at.lowerBound = {origin.x - b2_linearSlop, origin.y - b2_linearSlop};
-  at.upperBound = {origin.x + b2_linearSlop, origin.y + b2_linearSlop};
-  world_->QueryAABB(&inside, at);
-  if (length > 0) {
-    RayCollector along(hits, length, accept, &ctx);
-    Vec2 end = origin + dir * length;
-    world_->RayCast(&along, {origin.x, origin.y}, {end.x, end.y});
+  const b2AABB at = StartBox(origin);
+  RayCollector along(hits, length, accept, &ctx);
+  const b2Vec2 p1{origin.x, origin.y};
+  const Vec2 end = origin + dir * length;
+  const b2Vec2 p2{end.x, end.y};
+  if (length > 0 && length <= kMediumRay) {
+    b2AABB all;
+    all.Combine(at, SegmentBox(p1, p2));
+    GatherLeaves(all);
+    CastLeaves(inside, at, along, p1, p2);
+  } else {
+    world_->QueryAABB(&inside, at);
+    if (length > 0) world_->RayCast(&along, p1, p2);
   }
   std::sort(hits.begin(), hits.end(), Nearer);
+}
+
+// The broad-phase leaves whose box meets `box`, in the order Box2D's searches meet them.
+void PhysicsSystem::GatherLeaves(const b2AABB& box) const {
+  const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+  leafScratch_.clear();
+  struct Gather {
+    const b2BroadPhase& broadPhase;
+    std::vector<Leaf>& leaves;
+    bool QueryCallback(int32 proxy) {
+      leaves.push_back({static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxy))->fixture, proxy});
+      return true;
+    }
+  } gather{broadPhase, leafScratch_};
+  broadPhase.Query(&gather, box);
+}
+
+// What a query of `at` for `inside` and then b2World::RayCast from p1 to p2 for `along` report,
+// in their order, from the gathered leaves (a search over a box holding both). Box2D visits the
+// tree in the same order for both (a leaf is reported when its box passes the test a search
+// applies to the leaves and their parents alike, and a parent's box holds its leaves'), so the
+// leaves passing each test come out of the one search in the order each would have met them;
+// every leaf a ray hits passes its box and axis tests. Hits are worked out as
+// b2World::RayCast does.
+void PhysicsSystem::CastLeaves(b2QueryCallback& inside, const b2AABB& at, b2RayCastCallback& along, b2Vec2 p1,
+                               b2Vec2 p2) const {
+  const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+  for (const Leaf& leaf : leafScratch_) {
+    if (b2TestOverlap(broadPhase.GetFatAABB(leaf.proxy), at)) inside.ReportFixture(leaf.fixture);
+  }
+  const b2AABB segment = SegmentBox(p1, p2);
+  b2Vec2 r = p2 - p1;
+  r.Normalize();
+  const b2Vec2 v = b2Cross(1.0f, r);
+  const b2Vec2 absV = b2Abs(v);
+  b2RayCastInput input;
+  input.p1 = p1;
+  input.p2 = p2;
+  input.maxFraction = 1;
+  for (const Leaf& leaf : leafScratch_) {
+    const b2AABB& box = broadPhase.GetFatAABB(leaf.proxy);
+    if (!b2TestOverlap(box, segment)) continue;
+    if (b2Abs(b2Dot(v, p1 - box.GetCenter())) - b2Dot(absV, box.GetExtents()) > 0.0f) continue;
+    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(leaf.proxy));
+    b2RayCastOutput out;
+    if (!leaf.fixture->RayCast(&out, input, proxy->childIndex)) continue;
+    const float fraction = out.fraction;
+    along.ReportFixture(leaf.fixture, (1.0f - fraction) * p1 + fraction * p2, out.normal, fraction);
+  }
 }
 
 RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
   CastInto(origin, direction, distance, MaskFilter(mask), hitScratch_);
   return hitScratch_.empty() ? RaycastHit2D{} : hitScratch_.front();
+}
+
+RaycastHit2D PhysicsSystem::RaycastFirst(std::span<const Vec2> origins, Vec2 direction, float distance, LayerMask mask,
+                                          size_t& which) const {
+  which = 0;
+  if (origins.empty()) return {};
+  const Vec2 dir = direction.Normalized();
+  const float length = std::min(distance, kLongestRay);
+  const bool shared = dir.SqrMagnitude() != 0 && distance >= 0 && length > kShortRay && length <= kMediumRay;
+  if (!shared) {
+    for (which = 0;; ++which) {
+      RaycastHit2D hit = Raycast(origins[which], direction, distance, mask);
+      if (hit || which + 1 == origins.size()) return hit;
+    }
+  }
+  b2AABB all = StartBox(origins[0]);
+  for (Vec2 origin : origins) {
+    const Vec2 end = origin + dir * length;
+    all.Combine(StartBox(origin));
+    all.Combine(SegmentBox({origin.x, origin.y}, {end.x, end.y}));
+  }
+  GatherLeaves(all);
+  const ContactFilter2D filter = MaskFilter(mask);
+  FilterContext ctx{this, &filter};
+  RayCollector::Accept accept = [](const void* p, const Collider2D& c, Vec2 normal) {
+    const auto* fc = static_cast<const FilterContext*>(p);
+    return fc->system->Passes(*fc->filter, c) && fc->filter->PassesNormal(normal);
+  };
+  for (which = 0; which < origins.size(); ++which) {
+    const Vec2 origin = origins[which];
+    const Vec2 end = origin + dir * length;
+    hitScratch_.clear();
+    StartCollector inside(hitScratch_, origin, -dir, accept, &ctx);
+    RayCollector along(hitScratch_, length, accept, &ctx);
+    CastLeaves(inside, StartBox(origin), along, {origin.x, origin.y}, {end.x, end.y});
+    if (hitScratch_.empty()) continue;
+    std::sort(hitScratch_.begin(), hitScratch_.end(), Nearer);
+    return hitScratch_.front();
+  }
+  which = origins.size() - 1;
+  return {};
 }
 
 int PhysicsSystem::CopyHits(std::span<RaycastHit2D> results) const {
@@ -273,16 +388,7 @@ void PhysicsSystem::RaycastEach(std::span<const Vec2> origins, Vec2 direction, c
     if (i == 0) all = box;
     else all.Combine(box);
   }
-  leafScratch_.clear();
-  struct Gather {
-    const b2BroadPhase& broadPhase;
-    std::vector<Leaf>& leaves;
-    bool QueryCallback(int32 proxy) {
-      leaves.push_back({static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxy))->fixture, proxy});
-      return true;
-    }
-  } gather{broadPhase, leafScratch_};
-  broadPhase.Query(&gather, all);
+  GatherLeaves(all);
   for (size_t i = 0; i < rays; ++i) {
     hitScratch_.clear();
     SegmentCollector segment(hitScratch_, origins[i], dir, length, accept, &ctx);

@@ -25,7 +25,11 @@ class b2World;
 class b2Body;
 class b2Fixture;
 class b2Shape;
+class b2QueryCallback;
+class b2RayCastCallback;
+struct b2AABB;
 struct b2Transform;
+struct b2Vec2;
 
 namespace engine {
 
@@ -67,6 +71,11 @@ class PhysicsSystem final : public System {
   // search of the broad phase.
   void RaycastEach(std::span<const Vec2> origins, Vec2 direction, const ContactFilter2D& filter,
                    std::span<RaycastHit2D> results, std::span<int> counts, float distance = kInfinity) const;
+  // The first of parallel rays, in the order of `origins`, that meets anything: its nearest
+  // hit as Raycast() gives it, and its index in `which` (the last ray's when none meets
+  // anything). Rays of a few metres share one search of the broad phase.
+  RaycastHit2D RaycastFirst(std::span<const Vec2> origins, Vec2 direction, float distance, LayerMask mask,
+                            size_t& which) const;
 
   // Overlaps give colliders in the order they were made. `angle` in degrees.
   Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle, LayerMask mask = kAllLayers) const;
@@ -144,6 +153,8 @@ class PhysicsSystem final : public System {
   bool Passes(const ContactFilter2D& filter, const Collider2D& c) const;
   void CastInto(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
                 std::vector<RaycastHit2D>& hits) const;
+  void GatherLeaves(const b2AABB& box) const;
+  void CastLeaves(b2QueryCallback& inside, const b2AABB& at, b2RayCastCallback& along, b2Vec2 p1, b2Vec2 p2) const;
   int CopyHits(std::span<RaycastHit2D> results) const;
   void OverlapInto(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter) const;
   void PointInto(Vec2 point, const ContactFilter2D& filter) const;

@@ -317,4 +317,80 @@ TEST_F(Queries, CapsulePolygonAndEdgeShapes) {
   EXPECT_NEAR(w.physics->Raycast({20, -2}, {0, 1}).point.y, 0.5f, 1e-4);  // solid from below too
 }
 
+
+// Rays of a few metres make one search of the tree for their start and their way; longer ones
+// use Box2D's own ray cast. Both meet the same shapes in the same order at the same places.
+TEST(RayLengths, AFewMetresAndFarMeetTheSameShapes) {
+  PhysicsWorld w;
+  GameObject& ground = w.Object("Ground", {0, 0});
+  for (float x : {0.0f, 1.0f, 2.0f}) {  // pieces of one object meeting at seams
+    ground.AddComponent<engine::PolygonCollider2D>()->SetPoints({{x, -1}, {x + 1, -1}, {x + 1, 0}, {x, 0}});
+  }
+  w.Object("Rail", {4, 0}).AddComponent<engine::EdgeCollider2D>()->SetPoints({{-1, 1}, {0, 1.5f}, {1, 1}});
+  w.Object("Pill", {1.5f, 1.2f}).AddComponent<engine::CapsuleCollider2D>();
+  w.Box(w.Object("Zone", {0.4f, 0.4f}), {0.3f, 0.3f}, true);
+  ContactFilter2D filter;
+  filter.useTriggers = true;
+  struct Ray {
+    Vec2 origin, direction;
+  };
+  for (const Ray& r : {Ray{{-1, 0.4f}, {1, 0}}, Ray{{1, 3}, {0, -1}}, Ray{{4, 3}, {0, -1}}, Ray{{2.5f, -0.5f}, {1, 0}},
+                       Ray{{-1, 3}, {1, -1}}}) {
+    std::array<RaycastHit2D, 8> near{}, far{};
+    const int n = w.physics->Raycast(r.origin, r.direction, filter, near, 7.5f);
+    const int m = w.physics->Raycast(r.origin, r.direction, filter, far, 40);
+    ASSERT_GT(n, 0);
+    ASSERT_EQ(n, m) << "from " << r.origin.x << ", " << r.origin.y;
+    for (size_t k = 0; k < static_cast<size_t>(n); ++k) {
+      EXPECT_EQ(near[k].collider, far[k].collider) << "hit " << k;
+      EXPECT_NEAR(near[k].distance, far[k].distance, 1e-4);
+      EXPECT_NEAR(near[k].point.x, far[k].point.x, 1e-4);
+      EXPECT_NEAR(near[k].point.y, far[k].point.y, 1e-4);
+      EXPECT_EQ(near[k].normal, far[k].normal);
+    }
+  }
+}
+
+// The first of parallel rays that meets anything gives what it gives alone, whichever way the
+// rays are cast (short and far ones one by one, those of a few metres with one search).
+struct FirstCase {
+  std::array<Vec2, 3> origins;
+  Vec2 direction;
+  float distance;
+  size_t which;  // the ray expected to give the hit (the last when none does)
+  bool hits;
+};
+
+class FirstOfRays : public testing::TestWithParam<FirstCase> {};
+
+TEST_P(FirstOfRays, GivesTheFirstRayThatMeetsAnything) {
+  PhysicsWorld w;
+  w.Box(w.Object("Wall", {5, 0}), {1, 1});     // x from 4.5 to 5.5, y from -0.5 to 0.5
+  w.Box(w.Object("Post", {5, 3}), {1, 1});     // y from 2.5 to 3.5
+  w.Box(w.Object("Inner", {5.2f, 0}), {0.2f, 0.2f});  // inside the wall
+  const FirstCase& c = GetParam();
+  size_t which = 99;
+  const RaycastHit2D hit = w.physics->RaycastFirst(c.origins, c.direction, c.distance, engine::PhysicsSystem::kAllLayers,
+                                                   which);
+  EXPECT_EQ(which, c.which);
+  ASSERT_EQ(static_cast<bool>(hit), c.hits);
+  if (!c.hits) return;
+  const RaycastHit2D alone = w.physics->Raycast(c.origins[which], c.direction, c.distance);
+  EXPECT_EQ(hit.collider, alone.collider);
+  EXPECT_EQ(hit.point, alone.point);
+  EXPECT_EQ(hit.normal, alone.normal);
+  EXPECT_EQ(hit.distance, alone.distance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rays, FirstOfRays,
+    testing::Values(FirstCase{{{{0, 0}, {0, 3}, {0, 6}}}, {1, 0}, 6, 0, true},    // the first hits
+                    FirstCase{{{{0, 6}, {0, 3}, {0, 0}}}, {1, 0}, 6, 1, true},    // the second
+                    FirstCase{{{{0, 6}, {0, 7}, {0, 0}}}, {1, 0}, 6, 2, true},    // the last
+                    FirstCase{{{{0, 6}, {0, 7}, {0, 8}}}, {1, 0}, 6, 2, false},   // none
+                    FirstCase{{{{5, 0}, {0, 3}, {0, 6}}}, {1, 0}, 6, 0, true},    // starting inside
+                    FirstCase{{{{3, 6}, {3, 3}, {3, 0}}}, {1, 0}, 1.8f, 1, true}, // short rays
+                    FirstCase{{{{0, 6}, {0, 3}, {0, 0}}}, {1, 0}, 30, 1, true},   // far ones
+                    FirstCase{{{{5, 9}, {5.2f, 6}, {5, -4}}}, {0, 1}, 4, 2, true}));
+
 }  // namespace
