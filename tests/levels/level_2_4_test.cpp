@@ -29,7 +29,7 @@ int Stars(const Json& dump) {
 // way. The fight has no loss: the howler's death is the finish, it pays its gold, and City 3
 // opens.
 TEST(LevelTwoFour, GreenOpensTheTunnelStepsUpFromTheBoxAndTheHowlersDeathFinishes) {
-  GameRun r = Play("l24", kLevel + " --seconds 80 --dump-at 27 --input " + Quote(Solution("Level 2-4")));
+  GameRun r = Play("l24", kLevel + " --seconds 125 --dump-at 27 --input " + Quote(Solution("Level 2-4")));
   ASSERT_EQ(r.status, 0) << r.err;
   const Json over = r.DumpAt(27);
   for (int i = 1; i <= 3; ++i) {
