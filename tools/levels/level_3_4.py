@@ -99,13 +99,13 @@ lv.on(155, "Bullet")
 lv.pit(3)                   # cols 158 .. 160: three pits between four-tile islands, a flyer
 enemy("Flyer 2", "enemy_bird_fly", "EnemyBirdFly", 159.5, 0.7,   # over the first
       points=[((0, 0), "Fly", 1.2, 2.0), ((0, 2.2), "Fly", 1.2, 0.3)])
-lv.item("Gold", 159.5, 2.6)
+lv.item("Gold", 159.5, 2.0)
 lv.flat(0, 4)               # cols 161 .. 164
 lv.pit(3)                   # cols 165 .. 167
-lv.item("Gold", 166.5, 2.6)
+lv.item("Gold", 166.5, 2.0)
 lv.flat(0, 4)               # cols 168 .. 171
 lv.pit(3)                   # cols 172 .. 174
-lv.item("Gold", 173.5, 2.6)
+lv.item("Gold", 173.5, 2.0)
 lv.flat(0, 8)               # cols 175 .. 182
 lv.on(177, "Bullet")
 lv.pit(10)                  # cols 183 .. 192: a second lift, slower
