@@ -135,7 +135,7 @@ TEST(LevelOneFour, TheSolutionShutsTheArenaFightsWithTheBossMusicAndTheNinjaPays
 // were, and the ninja fights on at the health it had.
 TEST(LevelOneFour, AHeroLostInTheFightComesBackAtTheEntranceAndTheFightGoesOn) {
   const std::string args = "--scene " + Quote(kScene) + " --input " + Quote(Data("l14_arena_death.txt"));
-  GameRun probe = Play("l14_death_probe", args + " --seconds 110");
+  GameRun probe = Play("l14_death_probe", args + " --seconds 150");
   ASSERT_EQ(probe.status, 0) << probe.err;
   const double died = probe.StatusTime("Result");
   ASSERT_GT(died, probe.StatusTime("Storyline")) << "the red hero was not lost in the fight";
