@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
+using namespace levelrun;
 
 const std::string kScene = "Level 1-4";
 const std::string kEntrance = "/Arena/Entrance";
 const std::string kBoss = "/Arena/BossNinja";
-
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
 
 double BossHp(const Json& dump) { return Component(dump, kBoss, "BossNinja")["_hpCurrent"].get<double>(); }
 std::string Music(const Json& dump) { return Component(dump, "/Singletons", "AudioSource")["clip"].get<std::string>(); }

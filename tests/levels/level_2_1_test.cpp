@@ -6,13 +6,13 @@
 #include <string>
 
 #include "platform/core/json.h"
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
-
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
+using namespace levelrun;
 
 const std::string kLevel = "--scene \"Level 2-1\" --store-set City_2=1";
 
@@ -21,9 +21,6 @@ bool Whole(const Json& dump, const std::string& path) {
          !Component(dump, path, "PlatformFlash")["_isEffect"].get<bool>();
 }
 double Y(const Json& dump, const std::string& path) { return Object(dump, path)["position"][1].get<double>(); }
-int Stars(const Json& dump) {
-  return Component(dump, "/GameLevelManager", "GameLevelManager")["_numberStarCurrent"].get<int>();
-}
 std::string Crumble(int i) { return "/Crumbling/Crumble " + std::to_string(i); }
 
 // The solution: green breaks both crates and pushes the box out of the tunnel against the wall

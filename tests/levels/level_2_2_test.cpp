@@ -7,22 +7,19 @@
 
 #include <string>
 
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
+using namespace levelrun;
 
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
 std::string Args(const std::string& script, double seconds) {
   return "--scene " + Quote("Level 2-2") + " --store-set City_2=1 --seconds " + Fixed(seconds) + " --input " +
          Quote(script);
 }
 
-const Json& Roster(const Json& dump) { return Component(dump, "/PlayerManager", "PlayerManager"); }
-std::string CurrentHero(const Json& dump) {
-  return "/PlayerManager/Hero" + Roster(dump)["_stypeHeroCurrent"].get<std::string>();
-}
 double Y(const Json& dump, const std::string& path) { return Object(dump, path)["position"][1].get<double>(); }
 double Hp(const Json& dump, const std::string& hero) {
   const std::string type = "CharacterHero" + hero.substr(hero.rfind("Hero") + 4);

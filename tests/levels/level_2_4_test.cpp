@@ -9,21 +9,18 @@
 #include <vector>
 
 #include "platform/core/json.h"
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
-
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
+using namespace levelrun;
 
 const std::string kLevel = "--scene \"Level 2-4\" --store-set City_2=1";
 const std::string kBoss = "/Arena/BossHowler";
 
 double Y(const Json& dump, const std::string& path) { return Object(dump, path)["position"][1].get<double>(); }
-int Stars(const Json& dump) {
-  return Component(dump, "/GameLevelManager", "GameLevelManager")["_numberStarCurrent"].get<int>();
-}
 
 // The solution: green walks through the three crates, pushes the box until the yard's wall
 // (its foot at x = 68) stops it, and leaps from the box over the wall, taking star 2 on the

@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
-
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
+using namespace levelrun;
 
 GameRun PlayLevel(const std::string& tag, const std::string& script, double seconds, const std::string& extra = "") {
   return Play(tag, "--scene " + Quote("Level 3-1") + " --store-set City_3=1 --seconds " + Fixed(seconds) +

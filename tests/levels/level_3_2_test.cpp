@@ -7,13 +7,13 @@
 #include <string>
 
 #include "platform/core/json.h"
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
-
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
+using namespace levelrun;
 
 const std::string kLevel = "--scene " + Quote("Level 3-2") + " --store-set City_3=1";
 

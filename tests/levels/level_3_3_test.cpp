@@ -10,33 +10,21 @@
 #include <vector>
 
 #include "platform/core/json.h"
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
+using namespace levelrun;
 
 const char* kScene = "Level 3-3";
 
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
 std::string Args(const std::string& script, double seconds) {
   return "--seconds " + Fixed(seconds) + " --input " + Quote(script) + " --store-set City_3=1";
 }
-const Json& Roster(const Json& dump) { return Component(dump, "/PlayerManager", "PlayerManager"); }
-std::string CurrentHero(const Json& dump) {
-  return "/PlayerManager/Hero" + Roster(dump)["_stypeHeroCurrent"].get<std::string>();
-}
 bool Whole(const Json& dump, const std::string& rock) {
   return Component(dump, rock, "BoxCollider2D")["enabled"].get<bool>();
-}
-
-// The frames at which `object` raised `event`.
-std::vector<int> Raised(const GameRun& r, const std::string& object, const std::string& event) {
-  std::vector<int> frames;
-  for (const Json& j : r.trace) {
-    if (j["kind"] == "event" && j["object"] == object && j["event"] == event) frames.push_back(j["frame"].get<int>());
-  }
-  return frames;
 }
 
 // The level as shipped with some of its objects taken out, written where the test keeps its files.

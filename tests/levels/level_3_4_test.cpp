@@ -6,19 +6,18 @@
 
 #include <string>
 
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
+using namespace levelrun;
 
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
 std::string Args(const std::string& script, double seconds) {
   return "--scene " + Quote("Level 3-4") + " --store-set City_3=1 --seconds " + Fixed(seconds) + " --input " +
          Quote(script);
 }
-
-const Json& Roster(const Json& dump) { return Component(dump, "/PlayerManager", "PlayerManager"); }
 
 TEST(LevelThreeFour, AHeroLostInThePitAfterTheCheckpointIsFollowedThereAndTheArenaStillStarts) {
   GameRun r = Play("l34_fell", Args(Data("l34_fell_after_checkpoint.txt"), 86) + " --dump-at 79.5");

@@ -9,22 +9,19 @@
 #include <vector>
 
 #include "platform/core/json.h"
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
+using namespace levelrun;
 
 const char* kScene = "Level 4-1";
 
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
 std::string Args(const std::string& script, double seconds, const std::string& dumps) {
   return "--scene " + Quote(kScene) + " --seconds " + Fixed(seconds) + " --input " + Quote(script) +
          " --store-set City_4=1 --dump-at " + dumps;
-}
-const Json& Roster(const Json& dump) { return Component(dump, "/PlayerManager", "PlayerManager"); }
-std::string CurrentHero(const Json& dump) {
-  return "/PlayerManager/Hero" + Roster(dump)["_stypeHeroCurrent"].get<std::string>();
 }
 double Hp(const Json& dump, const std::string& hero, const std::string& type) {
   return Component(dump, hero, type)["_hpCurrent"].get<double>();

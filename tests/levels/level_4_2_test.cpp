@@ -9,27 +9,18 @@
 #include <vector>
 
 #include "platform/core/json.h"
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
+using namespace levelrun;
 
 const char* kScene = "Level 4-2";
 const std::string kRed = "/PlayerManager/HeroRed";
 
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
-std::string Args(const std::string& script, double seconds) {
-  return "--scene " + Quote(kScene) + " --seconds " + Fixed(seconds) + " --input " + Quote(script) +
-         " --store-set City_4=1";
-}
-const Json& Roster(const Json& dump) { return Component(dump, "/PlayerManager", "PlayerManager"); }
-std::string CurrentHero(const Json& dump) {
-  return "/PlayerManager/Hero" + Roster(dump)["_stypeHeroCurrent"].get<std::string>();
-}
-int Stars(const Json& dump) {
-  return Component(dump, "/GameLevelManager", "GameLevelManager")["_numberStarCurrent"].get<int>();
-}
+std::string Args(const std::string& script, double seconds) { return LevelArgs(kScene, script, seconds); }
 
 // Times at which `object` raised `event`.
 std::vector<double> Raised(const GameRun& r, const std::string& object, const std::string& event) {

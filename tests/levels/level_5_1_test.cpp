@@ -8,24 +8,17 @@
 #include <string>
 
 #include "platform/core/json.h"
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
-
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
+using namespace levelrun;
 
 const std::string kLevel = "--scene \"Level 5-1\" --store-set City_5=1";
 
-const Json& Roster(const Json& dump) { return Component(dump, "/PlayerManager", "PlayerManager"); }
-std::string CurrentHero(const Json& dump) {
-  return "/PlayerManager/Hero" + Roster(dump)["_stypeHeroCurrent"].get<std::string>();
-}
 double Y(const Json& dump, const std::string& path) { return Object(dump, path)["position"][1].get<double>(); }
-int Stars(const Json& dump) {
-  return Component(dump, "/GameLevelManager", "GameLevelManager")["_numberStarCurrent"].get<int>();
-}
 std::string Crumble(int i) { return "/Crumbling/Crumble " + std::to_string(i); }
 bool Whole(const Json& dump, int i) {
   return Component(dump, Crumble(i), "BoxCollider2D")["enabled"].get<bool>() &&

@@ -9,35 +9,17 @@
 #include <vector>
 
 #include "platform/core/json.h"
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
+using namespace levelrun;
 
 const char* kScene = "Level 5-3";
 
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
-std::string Args(const std::string& script, double seconds) {
-  return "--scene " + Quote(kScene) + " --seconds " + Fixed(seconds) + " --input " + Quote(script) +
-         " --store-set City_5=1";
-}
-const Json& Roster(const Json& dump) { return Component(dump, "/PlayerManager", "PlayerManager"); }
-std::string CurrentHero(const Json& dump) {
-  return "/PlayerManager/Hero" + Roster(dump)["_stypeHeroCurrent"].get<std::string>();
-}
-int Stars(const Json& dump) {
-  return Component(dump, "/GameLevelManager", "GameLevelManager")["_numberStarCurrent"].get<int>();
-}
-
-// The frames at which `object` raised `event`.
-std::vector<int> Raised(const GameRun& r, const std::string& object, const std::string& event) {
-  std::vector<int> frames;
-  for (const Json& j : r.trace) {
-    if (j["kind"] == "event" && j["object"] == object && j["event"] == event) frames.push_back(j["frame"].get<int>());
-  }
-  return frames;
-}
+std::string Args(const std::string& script, double seconds) { return LevelArgs(kScene, script, seconds); }
 
 std::vector<int> HeroHurts(const GameRun& r, const char* hero) {
   const std::string path = std::string("/PlayerManager/Hero") + hero;

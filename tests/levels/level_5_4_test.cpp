@@ -10,17 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
+using namespace levelrun;
 
 const std::string kScene = "Level 5-4";
 const std::string kBoss = "/Arena/BossShellgrub";
 const std::string kBurst = "/Arena/BossShellgrub/Burst";
 
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
 std::string Args(const std::string& script, double seconds) {
   return "--scene " + Quote(kScene) + " --store-set City_5=1 --seconds " + Fixed(seconds) + " --input " +
          Quote(script);

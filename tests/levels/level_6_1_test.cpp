@@ -8,11 +8,13 @@
 #include <string>
 
 #include "platform/core/json.h"
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
+using namespace levelrun;
 
 const char* kScene = "Level 6-1";
 const std::string kRed = "/PlayerManager/HeroRed";
@@ -21,19 +23,8 @@ const std::string kShield = "/Pickups/Shield 1";
 constexpr double kInTheFire = 2.0;
 constexpr double kTrenchEnd = 188;
 
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
-std::string Args(const std::string& script, double seconds) {
-  return "--scene " + Quote(kScene) + " --seconds " + Fixed(seconds) + " --input " + Quote(script) +
-         " --store-set City_6=1";
-}
-const Json& Roster(const Json& dump) { return Component(dump, "/PlayerManager", "PlayerManager"); }
-std::string CurrentHero(const Json& dump) {
-  return "/PlayerManager/Hero" + Roster(dump)["_stypeHeroCurrent"].get<std::string>();
-}
+std::string Args(const std::string& script, double seconds) { return LevelArgs(kScene, script, seconds); }
 std::string HeroType(const std::string& hero) { return "CharacterHero" + hero.substr(hero.rfind("Hero") + 4); }
-int Stars(const Json& dump) {
-  return Component(dump, "/GameLevelManager", "GameLevelManager")["_numberStarCurrent"].get<int>();
-}
 double Y(const Json& dump, const std::string& path) { return Object(dump, path)["position"][1].get<double>(); }
 
 bool IsEvent(const Json& line, const std::string& object, const std::string& event) {

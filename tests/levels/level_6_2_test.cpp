@@ -8,11 +8,13 @@
 #include <string>
 
 #include "platform/core/json.h"
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
+using namespace levelrun;
 
 const char* kScene = "Level 6-2";
 const std::string kRed = "/PlayerManager/HeroRed";
@@ -22,18 +24,7 @@ constexpr double kRideEnd = 143;    // flush with the far bank
 constexpr double kFarBank = 144;
 constexpr double kCrate = 152.5;
 
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
-std::string Args(const std::string& script, double seconds) {
-  return "--scene " + Quote(kScene) + " --seconds " + Fixed(seconds) + " --input " + Quote(script) +
-         " --store-set City_6=1";
-}
-const Json& Roster(const Json& dump) { return Component(dump, "/PlayerManager", "PlayerManager"); }
-std::string CurrentHero(const Json& dump) {
-  return "/PlayerManager/Hero" + Roster(dump)["_stypeHeroCurrent"].get<std::string>();
-}
-int Stars(const Json& dump) {
-  return Component(dump, "/GameLevelManager", "GameLevelManager")["_numberStarCurrent"].get<int>();
-}
+std::string Args(const std::string& script, double seconds) { return LevelArgs(kScene, script, seconds); }
 bool Active(const Json& dump, const std::string& path) { return Object(dump, path)["active"].get<bool>(); }
 
 // Hits taken by any hero: blows (`_eventTakeDamage`) and burns (`_eventTakeDamageTime`).

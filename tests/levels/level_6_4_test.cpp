@@ -10,16 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "level_run.h"
 #include "support/game_run.h"
 
 namespace {
 
 using namespace gametest;
+using namespace levelrun;
 
 const std::string kScene = "Level 6-4";
 const std::string kBoss = "/Arena/BossDemonFire";
 
-std::string Data(const std::string& name) { return std::string(HEROTRIO_TEST_DATA) + "/" + name; }
 std::string Args(double seconds, const std::string& script = Solution(kScene)) {
   return "--scene " + Quote(kScene) + " --store-set City_6=1 --seconds " + Fixed(seconds) + " --input " +
          Quote(script);
