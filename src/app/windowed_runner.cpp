@@ -23,6 +23,11 @@
 #include "platform/render/raster_cache.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/raster_preload.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/core/game_object.h"
+#include "platform/input/button.h"
+#include "platform/ui/rect_transform.h"
+#endif
 
 namespace app {
 namespace {
@@ -121,6 +126,8 @@ class WindowedRun final {
   }
 
   int status() const { return status_; }
+  engine::World& world() { return *world_; }
+  engine::RenderSystem& render() { return *render_; }
 
  private:
   const Options o_;  // a copy: the startup keeps a reference to it
@@ -153,13 +160,46 @@ class WindowedRun final {
     }
     emscripten_cancel_main_loop();
   };
-  // The run lives as long as the page.
-  emscripten_set_main_loop_arg(frame, run.release(), 0, /*simulate_infinite_loop=*/1);
+  // The run lives as long as the page; the page's scripts reach it as Module.herotrioRun.
+  WindowedRun* live = run.release();
+  EM_ASM({ Module.herotrioRun = $0; }, live);
+  emscripten_set_main_loop_arg(frame, live, 0, /*simulate_infinite_loop=*/1);
   std::abort();  // not reached: the call above never returns
 }
 #endif
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// Where something is on the page, for scripts driving the game as a finger would (the browser
+// test): `target` is a control name or an object path, as in input scripts. Writes its
+// rectangle in page fractions (x, y from the top left, w, h) and returns 1 when it is shown.
+extern "C" EMSCRIPTEN_KEEPALIVE int herotrio_rect(void* run, const char* target, float* out) {
+  engine::World& world = static_cast<WindowedRun*>(run)->world();
+  engine::Rect r;
+  if (target[0] == '/') {
+    const engine::GameObject* o = world.FindObject(target);
+    const engine::RectTransform* t = o && o->activeInHierarchy() ? o->GetComponent<engine::RectTransform>() : nullptr;
+    if (!t) return 0;
+    r = t->CanvasRect();
+  } else {
+    const auto* input = world.GetSystem<engine::InputSystem>();
+    const engine::Button* b = input ? input->FindControl(target) : nullptr;
+    if (!b || !b->HitRect(r)) return 0;
+  }
+  const engine::Vec2 canvas = static_cast<WindowedRun*>(run)->render().canvasSize();
+  out[0] = r.x / canvas.x;
+  out[1] = 1 - (r.y + r.h) / canvas.y;
+  out[2] = r.w / canvas.x;
+  out[3] = r.h / canvas.y;
+  return 1;
+}
+
+// The game's clock (seconds of frames played, unscaled), to time such a script's touches.
+extern "C" EMSCRIPTEN_KEEPALIVE double herotrio_time(void* run) {
+  return static_cast<WindowedRun*>(run)->world().time().unscaledTime;
+}
+#endif
 
 int RunWindowed(const Options& o) {
   if (!o.screenshot.empty()) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
