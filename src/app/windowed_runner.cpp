@@ -24,6 +24,7 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/raster_preload.h"
 #ifdef __EMSCRIPTEN__
+#include "core/game_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/input/button.h"
 #include "platform/ui/rect_transform.h"
@@ -199,6 +200,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int herotrio_rect(void* run, const char* target,
 extern "C" EMSCRIPTEN_KEEPALIVE double herotrio_time(void* run) {
   return static_cast<WindowedRun*>(run)->world().time().unscaledTime;
 }
+
+// The game's status (Enum::GameStatus), to follow a run from the menu to a level's end.
+extern "C" EMSCRIPTEN_KEEPALIVE int herotrio_status() { return static_cast<int>(GameManager::gameStatus); }
 #endif
 
 int RunWindowed(const Options& o) {

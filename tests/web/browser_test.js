@@ -5,7 +5,7 @@
 // level under 4x CPU throttling is printed.
 //   node tests/web/browser_test.js [--shots DIR]   (build-web/ must hold a build: ./web --build)
 // --shots also saves the menu, a level with its pad and the pause dialog at a phone's and a
-// tablet's size. Ends with "N passed, N failed".
+// tablet's size. Ends with a line counting the checks that held and failed.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -75,6 +75,20 @@ async function settledAt(page, target, seconds) {
     await sleep(2);
   }
   throw new Error(`"${target}" not shown for good within ${seconds} s`);
+}
+
+// The game's status (its Enum::GameStatus values).
+const Status = { MenuLevel: 2, Playing: 6, GameFinish: 9 };
+const gameStatus = (page) => page.evaluate(() => Module.ccall('herotrio_status', 'number', [], []));
+
+// The game's clock when the status first reads `status`.
+async function statusAt(page, status, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    if ((await gameStatus(page)) === status) return gameTime(page);
+    await sleep(2);
+  }
+  throw new Error(`status ${status} not reached within ${seconds} s`);
 }
 
 async function waitFor(page, target, seconds) {
@@ -288,18 +302,21 @@ async function main() {
       `audio ${audioBefore} before, ${audioAfter} after`);
 
     // Level 1-1 by its solution, the script's clock starting with the level's first frame.
+    // A level played by its script starts a second before it turns to Playing (its opening).
     await fingers.tap('level-Level 1-1');
-    const start = await settledAt(page, 'right', 30);
+    const start = (await statusAt(page, Status.Playing, 30)) - 1.0;
     const wallStart = Date.now();
     for (const line of readScript(path.join(root, 'assets/solutions/Level 1-1.txt'))) {
       while ((await gameTime(page)) - start < line.time - 0.004) await sleep(2);
       if (line.verb === 'hold') await fingers.press(line.target);
       else if (line.verb === 'release') await fingers.lift(line.target);
       else if (line.verb === 'tap') await fingers.tap(line.target);
+      if (process.env.DEBUG_RUN) { console.log('sent', line.time, line.verb, line.target, ((await gameTime(page)) - start).toFixed(3), await gameStatus(page)); await page.screenshot({ path: `/tmp/wexp/run/at${line.time}.png` }); }
     }
     let finished = true;
     try {
-      await waitFor(page, 'next', 30);
+      await statusAt(page, Status.GameFinish, 30);
+      await waitFor(page, 'next', 10);
     } catch (e) {
       finished = false;
     }
@@ -342,10 +359,10 @@ async function main() {
 }
 
 main().then(() => {
-  if (!shotsDir) console.log(`${passed} passed, ${failed} failed`);
+  if (!shotsDir) console.log(`web: browser checks: ${passed} ok, ${failed} failing`);
   process.exit(failed ? 1 : 0);
 }, (e) => {
   console.log(`FAIL ${e.stack || e}`);
-  console.log(`${passed} passed, ${failed + 1} failed`);
+  console.log(`web: browser checks: ${passed} ok, ${failed + 1} failing`);
   process.exit(1);
 });
