@@ -105,8 +105,8 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ---- fingers -------------------------------------------------------------------------------
 
-// Every finger down is listed in each touch event, as the protocol wants; a finger missing
-// from the next list has been lifted.
+// One finger a pointer, each with its own id: a touch event names the finger that changed,
+// the others staying down.
 class Fingers {
   constructor(page, viewport) {
     this.cdp = null;
@@ -116,17 +116,18 @@ class Fingers {
     this.nextId = 1;
   }
   async open() { this.cdp = await this.page.target().createCDPSession(); }
-  points() { return [...this.down.values()]; }
   async press(target) {
     const r = await rectOf(this.page, target);
     if (!r) throw new Error(`no control "${target}" to touch`);
     const p = { x: (r[0] + r[2] / 2) * this.viewport.width, y: (r[1] + r[3] / 2) * this.viewport.height, id: this.nextId++ };
     this.down.set(target, p);
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: this.points() });
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [p] });
   }
   async lift(target) {
-    if (!this.down.delete(target)) return;
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: this.points() });
+    const p = this.down.get(target);
+    if (!p) return;
+    this.down.delete(target);
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [p] });
   }
   async tap(target) {
     await this.press(target);
@@ -303,22 +304,45 @@ async function main() {
 
     // Level 1-1 by its solution, the script's clock starting with the level's first frame.
     // A level played by its script starts a second before it turns to Playing (its opening).
+    // The page watches each frame, so the fingers land in the frame the script names.
+    await page.evaluate((playing) => {
+      window.herotrioPlayingAt = null;
+      const watch = () => {
+        if (Module.ccall('herotrio_status', 'number', [], []) === playing) {
+          window.herotrioPlayingAt = Module.ccall('herotrio_time', 'number', ['number'], [Module.herotrioRun]);
+        } else requestAnimationFrame(watch);
+      };
+      requestAnimationFrame(watch);
+    }, Status.Playing);
     await fingers.tap('level-Level 1-1');
-    const start = (await statusAt(page, Status.Playing, 30)) - 1.0;
+    await page.waitForFunction(() => window.herotrioPlayingAt !== null, { timeout: 30000 });
+    const start = (await page.evaluate(() => window.herotrioPlayingAt)) - 1.0;
     const wallStart = Date.now();
     for (const line of readScript(path.join(root, 'assets/solutions/Level 1-1.txt'))) {
-      while ((await gameTime(page)) - start < line.time - 0.004) await sleep(2);
+      // Due once the frames played reach its time: it then acts in the next frame, as it would
+      // in the headless runner.
+      await page.waitForFunction((due) => Module.ccall('herotrio_time', 'number', ['number'], [Module.herotrioRun]) >= due,
+        { polling: 'raf', timeout: 60000 }, start + line.time - 1e-6);
       if (line.verb === 'hold') await fingers.press(line.target);
       else if (line.verb === 'release') await fingers.lift(line.target);
       else if (line.verb === 'tap') await fingers.tap(line.target);
-      if (process.env.DEBUG_RUN) { console.log('sent', line.time, line.verb, line.target, ((await gameTime(page)) - start).toFixed(3), await gameStatus(page)); await page.screenshot({ path: `/tmp/wexp/run/at${line.time}.png` }); }
+      if (process.env.DEBUG_RUN && line.time > 2 && line.time < 3) { for (let i = 0; i < 12; ++i) { console.log('trace', ((await gameTime(page)) - start).toFixed(3), await page.evaluate(() => { const o = Module._malloc(8); Module.ccall('herotrio_position', 'number', ['number', 'string', 'number'], [Module.herotrioRun, '/PlayerManager/HeroRed', o]); const r = Array.from(Module.HEAPF32.subarray(o >> 2, (o >> 2) + 2)); Module._free(o); return r.map((v) => v.toFixed(3)).join(' '); })); await sleep(50); } }
+      if (process.env.DEBUG_RUN) { console.log('hero', await page.evaluate(() => { const o = Module._malloc(8); Module.ccall('herotrio_position', 'number', ['number', 'string', 'number'], [Module.herotrioRun, '/PlayerManager/HeroRed', o]); const r = Array.from(Module.HEAPF32.subarray(o >> 2, (o >> 2) + 2)); Module._free(o); return r; })); console.log('sent', line.time, line.verb, line.target, ((await gameTime(page)) - start).toFixed(3), await gameStatus(page)) }
     }
     let finished = true;
     try {
       await statusAt(page, Status.GameFinish, 30);
-      await waitFor(page, 'next', 10);
+      // The finish may first show an advertisement, closed as a player would.
+      const end = Date.now() + 15000;
+      while (!(await rectOf(page, 'next'))) {
+        if (Date.now() > end) throw new Error('no finish dialog within 15 s of the finish');
+        if (await rectOf(page, 'ad-close')) await fingers.tap('ad-close');
+        await sleep(100);
+      }
     } catch (e) {
       finished = false;
+      console.log(`web: the run ended at status ${await gameStatus(page)}: ${e.message}`);
+      if (process.env.DEBUG_RUN) await page.screenshot({ path: '/tmp/wexp/run/end.png' });
     }
     await fingers.liftAll();
     check(finished, 'fingers play Level 1-1 by its solution to the finish dialog', `${((Date.now() - wallStart) / 1000).toFixed(1)} s`);
