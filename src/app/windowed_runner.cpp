@@ -196,16 +196,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE int herotrio_rect(void* run, const char* target,
   return 1;
 }
 
-// Where an object (an object path) is in the world, to follow a run's course.
-extern "C" EMSCRIPTEN_KEEPALIVE int herotrio_position(void* run, const char* path, float* out) {
-  const engine::GameObject* o = static_cast<WindowedRun*>(run)->world().FindObject(path);
-  if (!o) return 0;
-  const engine::Vec2 p = o->transform().position();
-  out[0] = p.x;
-  out[1] = p.y;
-  return 1;
-}
-
 // The game's clock (seconds of frames played, unscaled), to time such a script's touches.
 extern "C" EMSCRIPTEN_KEEPALIVE double herotrio_time(void* run) {
   return static_cast<WindowedRun*>(run)->world().time().unscaledTime;

@@ -78,7 +78,7 @@ async function settledAt(page, target, seconds) {
 }
 
 // The game's status (its Enum::GameStatus values).
-const Status = { MenuLevel: 2, Playing: 6, GameFinish: 9 };
+const Status = { MenuLevel: 2, Playing: 6, GameFinish: 9, Pause: 10 };
 const gameStatus = (page) => page.evaluate(() => Module.ccall('herotrio_status', 'number', [], []));
 
 // The game's clock when the status first reads `status`.
@@ -178,7 +178,7 @@ function meanColour(shot, r) {
   return sum.map((v) => v / Math.max(1, n));
 }
 
-const brightness = (c) => (c[0] + c[1] + c[2]) / 3;
+const colourfulness = (c) => Math.max(...c) - Math.min(...c);
 
 // ---- the run -------------------------------------------------------------------------------
 
@@ -209,7 +209,8 @@ async function openGame(browser, url, viewport, log) {
   return { page, menuSeconds: (Date.now() - start) / 1000 };
 }
 
-// The city 1 board's stars for Level 1-1: their mean brightness (earned ones are drawn untinted).
+// The city 1 board as drawn: the colourfulness of Level 1-1's stars (earned ones gold, the
+// others grey) and whether Level 1-2 shows its lock.
 async function boardStars(page, fingers) {
   await fingers.tap('play');
   await waitFor(page, 'city-1', 10);
@@ -220,9 +221,10 @@ async function boardStars(page, fingers) {
   const stars = [];
   for (let i = 1; i <= 3; ++i) {
     const r = await rectOf(page, `/Canvas/WorldMap/Board_1/Level_Level_1-1/Star${i}`);
-    stars.push(r ? brightness(meanColour(shot, r)) : -1);
+    // The star's middle: its points leave the corners to the board.
+    stars.push(r ? colourfulness(meanColour(shot, [r[0] + 0.35 * r[2], r[1] + 0.35 * r[3], 0.3 * r[2], 0.3 * r[3]])) : -1);
   }
-  return stars;
+  return { stars, nextLocked: (await rectOf(page, '/Canvas/WorldMap/Board_1/Level_Level_1-2/Lock')) !== null };
 }
 
 async function frameTimes(page, seconds) {
@@ -299,8 +301,9 @@ async function main() {
     const audioBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     const before = await boardStars(page, fingers);
     const audioAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
-    check(audioBefore !== 'running' && audioAfter === 'running', 'sound starts on the first touch',
-      `audio ${audioBefore} before, ${audioAfter} after`);
+    // Headless Chromium lets a page's audio start before any touch, so only the state after the
+    // first touches is checked (a phone's browser holds it until then; SDL resumes it on a touch).
+    check(audioAfter === 'running', 'the sound plays once touched', `audio ${audioBefore} before the first touch, ${audioAfter} after`);
 
     // Level 1-1 by its solution, the script's clock starting with the level's first frame.
     // A level played by its script starts a second before it turns to Playing (its opening).
@@ -326,8 +329,6 @@ async function main() {
       if (line.verb === 'hold') await fingers.press(line.target);
       else if (line.verb === 'release') await fingers.lift(line.target);
       else if (line.verb === 'tap') await fingers.tap(line.target);
-      if (process.env.DEBUG_RUN && line.time > 2 && line.time < 3) { for (let i = 0; i < 12; ++i) { console.log('trace', ((await gameTime(page)) - start).toFixed(3), await page.evaluate(() => { const o = Module._malloc(8); Module.ccall('herotrio_position', 'number', ['number', 'string', 'number'], [Module.herotrioRun, '/PlayerManager/HeroRed', o]); const r = Array.from(Module.HEAPF32.subarray(o >> 2, (o >> 2) + 2)); Module._free(o); return r.map((v) => v.toFixed(3)).join(' '); })); await sleep(50); } }
-      if (process.env.DEBUG_RUN) { console.log('hero', await page.evaluate(() => { const o = Module._malloc(8); Module.ccall('herotrio_position', 'number', ['number', 'string', 'number'], [Module.herotrioRun, '/PlayerManager/HeroRed', o]); const r = Array.from(Module.HEAPF32.subarray(o >> 2, (o >> 2) + 2)); Module._free(o); return r; })); console.log('sent', line.time, line.verb, line.target, ((await gameTime(page)) - start).toFixed(3), await gameStatus(page)) }
     }
     let finished = true;
     try {
@@ -342,7 +343,6 @@ async function main() {
     } catch (e) {
       finished = false;
       console.log(`web: the run ended at status ${await gameStatus(page)}: ${e.message}`);
-      if (process.env.DEBUG_RUN) await page.screenshot({ path: '/tmp/wexp/run/end.png' });
     }
     await fingers.liftAll();
     check(finished, 'fingers play Level 1-1 by its solution to the finish dialog', `${((Date.now() - wallStart) / 1000).toFixed(1)} s`);
@@ -355,8 +355,10 @@ async function main() {
     fingers = new Fingers(page, phoneRun);
     await fingers.open();
     const after = await boardStars(page, fingers);
-    const earned = after.filter((b, i) => b > before[i] + 20).length;
-    check(earned === 3, 'a reload keeps the three stars earned', `star brightness ${before.map(Math.round)} before, ${after.map(Math.round)} after`);
+    const earned = after.stars.filter((c, i) => c > before.stars[i] + 40).length;
+    check(earned === 3, 'a reload keeps the three stars earned',
+      `star colourfulness ${before.stars.map(Math.round)} before, ${after.stars.map(Math.round)} after`);
+    check(before.nextLocked && !after.nextLocked, 'a reload keeps Level 1-2 open');
 
     // Frame time in the level under 4x CPU throttling.
     await fingers.tap('level-Level 1-1');
@@ -372,6 +374,16 @@ async function main() {
     const p95 = times[Math.floor(times.length * 0.95)];
     console.log(`web: frame time in Level 1-1 under 4x CPU throttling: mean ${mean.toFixed(1)} ms ` +
       `(${(1000 / mean).toFixed(0)} fps), 95th percentile ${p95.toFixed(1)} ms, over ${times.length} frames`);
+    // Another tab in front hides the page: back in front, the level is paused, as on a phone
+    // switching apps.
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await sleep(500);
+    await page.bringToFront();
+    await sleep(500);
+    const status = await gameStatus(page);
+    check(status === Status.Pause, 'a hidden page pauses the level', `status ${status}`);
+    await other.close();
     const errors = log.filter((l) => l.startsWith('page error') || l.startsWith('error: herotrio'));
     check(errors.length === 0, 'no page errors', errors.join('; '));
   } finally {
