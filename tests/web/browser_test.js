@@ -211,8 +211,9 @@ async function openGame(browser, url, viewport, log) {
 
 // The city 1 board as drawn: the colourfulness of Level 1-1's stars (earned ones gold, the
 // others grey) and whether Level 1-2 shows its lock.
-async function boardStars(page, fingers) {
-  await fingers.tap('play');
+async function boardStars(page, fingers, byKey = false) {
+  if (byKey) await page.keyboard.press('Enter');
+  else await fingers.tap('play');
   await waitFor(page, 'city-1', 10);
   await fingers.tap('city-1');
   await waitFor(page, 'level-Level 1-1', 10);
@@ -298,6 +299,13 @@ async function main() {
 
     let fingers = new Fingers(page, phoneRun);
     await fingers.open();
+    // The menu's links open in a new tab, the game staying where it was.
+    const opened = new Promise((resolve) => browser.once('targetcreated', resolve));
+    await fingers.tap('more-games');
+    const tab = await Promise.race([opened, sleep(5000).then(() => null)]);
+    check(tab !== null && tab.type() === 'page', 'a menu link opens in a new tab', tab ? tab.url() : 'no tab');
+    if (tab && (await tab.page())) await (await tab.page()).close();
+    await page.bringToFront();
     const audioBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     const before = await boardStars(page, fingers);
     const audioAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
@@ -354,7 +362,8 @@ async function main() {
     ({ page } = await openGame(browser, url, phoneRun, log));
     fingers = new Fingers(page, phoneRun);
     await fingers.open();
-    const after = await boardStars(page, fingers);
+    // The keyboard opens the map this time, as on the desktop.
+    const after = await boardStars(page, fingers, true);
     const earned = after.stars.filter((c, i) => c > before.stars[i] + 40).length;
     check(earned === 3, 'a reload keeps the three stars earned',
       `star colourfulness ${before.stars.map(Math.round)} before, ${after.stars.map(Math.round)} after`);
