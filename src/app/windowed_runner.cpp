@@ -201,6 +201,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE double herotrio_time(void* run) {
   return static_cast<WindowedRun*>(run)->world().time().unscaledTime;
 }
 
+// One frame now, outside the browser's frame loop: a hidden page gets no more frames, so the
+// page runs one to let the game see it hidden, pause and save (tools/web/pre.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void herotrio_frame(void* run) { static_cast<WindowedRun*>(run)->Step(); }
+
 // The game's status (Enum::GameStatus), to follow a run from the menu to a level's end.
 extern "C" EMSCRIPTEN_KEEPALIVE int herotrio_status() { return static_cast<int>(GameManager::gameStatus); }
 #endif

@@ -388,10 +388,11 @@ async function main() {
     const other = await browser.newPage();
     await other.bringToFront();
     await sleep(500);
-    await page.bringToFront();
-    await sleep(500);
+    const hidden = await page.evaluate(() => document.visibilityState);
     const status = await gameStatus(page);
-    check(status === Status.Pause, 'a hidden page pauses the level', `status ${status}`);
+    check(hidden === 'hidden' && status === Status.Pause, 'a hidden page pauses the level while hidden',
+      `page ${hidden}, status ${status}`);
+    await page.bringToFront();
     await other.close();
     const errors = log.filter((l) => l.startsWith('page error') || l.startsWith('error: herotrio'));
     check(errors.length === 0, 'no page errors', errors.join('; '));
