@@ -13,3 +13,13 @@ Module.preRun.push(function () {
   // Ask the browser to keep this site's storage when space runs low.
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
 });
+
+// A hidden page (another tab, another app) gets no more frames, and may be closed without
+// another: one frame right away lets the game see the page hidden (SDL reports it after this
+// listener), pause and save, as a window losing focus does.
+document.addEventListener('visibilitychange', function () {
+  if (!document.hidden) return;
+  setTimeout(function () {
+    if (Module.herotrioRun) Module.ccall('herotrio_frame', null, ['number'], [Module.herotrioRun]);
+  }, 0);
+});
