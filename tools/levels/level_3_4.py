@@ -140,20 +140,8 @@ GATE_X = ARENA0 + 1.5
 ENTRANCE_X = ARENA0 + 3.5
 LEFT, RIGHT = ARENA0, ARENA1  # the arena floor spans x = LEFT .. RIGHT
 MID = (LEFT + RIGHT) / 2
-CAMERA_HALF = 8.9             # half the view's width at the game's aspect
+lv.arena(ARENA0, ARENA0, ARENA1, "BossVespera", 1.2, entrance_x=ENTRANCE_X, gate_x=GATE_X, view_y=1.7, music=False)
 arena = [
-    {"name": "Entrance", "position": pos(ENTRANCE_X, 2), "components": [
-        {"type": "BoxCollider2D", "size": [0.6, 4], "isTrigger": True},
-        {"type": "CheckPointMapBoss", "_speedAniamtionCamera": 8, "_timeAnimationGate": 1.5,
-         "_timeAnimationBoss": 1.2,
-         "_colliderViewCameraMapBoss": {"ref": "/Arena/ViewCamera"},
-         "_gateMapBossMove": {"ref": "/Arena/Gate"},
-         "_scriptBossBase": {"ref": "/Arena/BossVespera"},
-         "_eventStartMapBoss": [{"target": "/Arena/Drops", "method": "StartInit"}]}]},
-    {"name": "ViewCamera", "position": pos(MID, 1.7), "components": [
-        {"type": "BoxCollider2D", "size": [round(RIGHT - LEFT - 2 * CAMERA_HALF, 2), 0.2], "isTrigger": True,
-         "enabled": False}]},
-    {"name": "Gate", "prefab": "prefabs/boss_arena_gate.json", "position": pos(GATE_X, 6)},
     {"name": "BossVespera", "prefab": "prefabs/boss_vespera.json", "position": pos(RIGHT - 5, 3.2),
      "components": [{"type": "BossVespera", "_hp": 100, "_goldReward": 300,
                      "_guiMapBoss": {"ref": "/BossHealth/Bar"}, "_limitFlyBoss": {"ref": "/Arena/FlyBox"}}]},

@@ -300,14 +300,20 @@ class BossLevel(Level):
             f.write("\n")
         return out
 
-    def arena(self, gate, arena0, arena1, boss, time_boss):
+    def arena(self, gate, arena0, arena1, boss, time_boss, entrance_x=None, gate_x=None, view_y=0.4,
+              music=True):
         """The entrance, the camera's view box and the gate of an arena between the arch at
-        column `gate` and the right wall at `arena1`; `boss` names the boss under /Arena."""
-        view_y = 0.4
+        column `gate` and the right wall at `arena1`; `boss` names the boss under /Arena.
+        The entrance stands at `entrance_x` (2.5 into the arena), the gate at `gate_x` (the
+        arch's middle); the view box's centre is at height `view_y`. With `music`, the boss
+        music takes over as the gate closes (levels that play it from the start leave it out)."""
         half_view = 8.9  # half the camera's width at 16:9 and an orthographic size of 5
         view_w = round(arena1 - gate - 2 * half_view, 2)
+        start = [{"target": "/Arena/Drops", "method": "StartInit"}]
+        if music:
+            start.insert(0, {"target": "/BossMusic", "method": "PlaySoundSFX", "component": "SoundBG2D"})
         self.add("Arena", {
-            "name": "Entrance", "position": pos(arena0 + 2.5, 2),
+            "name": "Entrance", "position": pos(arena0 + 2.5 if entrance_x is None else entrance_x, 2),
             "components": [
                 {"type": "BoxCollider2D", "size": [0.6, 4], "isTrigger": True},
                 {"type": "CheckPointMapBoss", "_speedAniamtionCamera": 8, "_timeAnimationGate": 1.5,
@@ -315,17 +321,16 @@ class BossLevel(Level):
                  "_colliderViewCameraMapBoss": {"ref": "/Arena/ViewCamera"},
                  "_gateMapBossMove": {"ref": "/Arena/Gate"},
                  "_scriptBossBase": {"ref": "/Arena/" + boss},
-                 # the boss music takes over as the gate closes; the drops wait for play to resume
-                 "_eventStartMapBoss": [
-                     {"target": "/BossMusic", "method": "PlaySoundSFX", "component": "SoundBG2D"},
-                     {"target": "/Arena/Drops", "method": "StartInit"}]}]})
+                 # the drops wait for play to resume
+                 "_eventStartMapBoss": start}]})
         # The fight's view sits low: the arena floor a little above the middle of the screen, so
         # the boss and the heroes stand clear above the touch buttons and the hero buttons; the
         # earth fills the lower half.
         self.add("Arena", {"name": "ViewCamera", "position": pos((gate + arena1) / 2, view_y),
                            "components": [{"type": "BoxCollider2D", "size": [view_w, 0.2], "isTrigger": True,
                                            "enabled": False}]})
-        self.add("Arena", {"name": "Gate", "prefab": "prefabs/boss_arena_gate.json", "position": pos(gate + 0.5, 6)})
+        self.add("Arena", {"name": "Gate", "prefab": "prefabs/boss_arena_gate.json",
+                           "position": pos(gate + 0.5 if gate_x is None else gate_x, 6)})
 
     def arena_drops(self, arena0, hp_wait):
         # the drops fall on the entrance's side, at a walking hero's height: the player falls
